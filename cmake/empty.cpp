@@ -1,0 +1,1 @@
+// Intentionally empty: keeps a layer buildable before it has sources.

@@ -1,0 +1,32 @@
+#pragma once
+#include <QImage>
+#include <memory>
+
+// A picture shared by reference: everything that shows the same asset holds the
+// same object, so identity is compared by pointer.
+class PictureObj {
+public:
+  PictureObj() = default;
+  explicit PictureObj(QImage image) : image_(std::move(image)) {}
+
+  int Width() const { return image_.width(); }
+  int Height() const { return image_.height(); }
+
+  // Drawn with pure white (255,255,255) keyed out when true.
+  bool Transparent = false;
+
+  const QImage &image() const { return image_; }
+  QImage &image() { keyed_ = QImage(); return image_; }
+
+  // The picture with pure white made fully transparent, made once and kept.
+  const QImage &keyed() const;
+
+private:
+  QImage image_;
+  mutable QImage keyed_;
+};
+
+using Picture = std::shared_ptr<PictureObj>;
+
+// A blank picture of the given size, filled opaque white (only drawn parts show).
+Picture NewPicture(int width, int height);

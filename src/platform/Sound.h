@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+#include <memory>
+
+// What actually makes a noise; the game uses QSoundEffect, tests a fake (a
+// machine without an audio device reports a QSoundEffect as playing forever).
+class SoundBackend {
+public:
+  virtual ~SoundBackend() = default;
+  virtual void play() = 0;
+  virtual bool isPlaying() const = 0;
+  virtual void setVolume(int volume) = 0; // 0..100
+};
+
+// A sound of the game: play it, ask whether it still plays, set its volume.
+class Sound {
+public:
+  explicit Sound(std::unique_ptr<SoundBackend> backend);
+  void Play();
+  bool IsPlaying() const;
+  int Volume() const { return volume_; }
+  void SetVolume(int volume);
+  SoundBackend &backend() { return *backend_; }
+
+private:
+  std::unique_ptr<SoundBackend> backend_;
+  int volume_ = 100;
+};
+
+using SoundRef = std::shared_ptr<Sound>;

@@ -1,0 +1,5 @@
+#include "state/CityProperties.h"
+#include "state/GlobalValues.h"
+
+CityPropertiesData CityProperties;
+GlobalValuesData GlobalValues;
