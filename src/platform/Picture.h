@@ -16,7 +16,10 @@ public:
   bool Transparent = false;
 
   const QImage &image() const { return image_; }
-  QImage &image() { keyed_ = QImage(); return image_; }
+  QImage &image() {
+    keyed_ = QImage();
+    return image_;
+  }
 
   // The picture with pure white made fully transparent, made once and kept.
   const QImage &keyed() const;

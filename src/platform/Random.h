@@ -8,7 +8,7 @@
 // Tests seed it, or script the exact draws the rules will make.
 class Random {
 public:
-  Random();                           // seeded from the system
+  Random();                            // seeded from the system
   explicit Random(std::uint32_t seed); // reproducible
 
   int InRange(int low, int high);

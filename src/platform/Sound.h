@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QUrl>
 #include <memory>
 
 // What actually makes a noise; the game uses QSoundEffect, tests a fake (a
@@ -28,3 +29,19 @@ private:
 };
 
 using SoundRef = std::shared_ptr<Sound>;
+
+class QSoundEffect;
+
+// The real backend: a QSoundEffect on a PCM WAV at the URL ("qrc:/snd/168.wav"
+// for the compiled-in data, a file URL otherwise).
+class QSoundEffectBackend : public SoundBackend {
+public:
+  explicit QSoundEffectBackend(const QUrl &url);
+  ~QSoundEffectBackend() override;
+  void play() override;
+  bool isPlaying() const override;
+  void setVolume(int volume) override;
+
+private:
+  std::unique_ptr<QSoundEffect> effect_;
+};

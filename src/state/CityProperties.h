@@ -3,13 +3,21 @@
 
 // Map size and tile indexing: tile (x, y) has index x + 250 * y + 1, 1..62500.
 constexpr int kMapSize = 250;
-constexpr int kTileCount = kMapSize * kMapSize;  // 62500
-constexpr int kTileArrayBound = kTileCount + 1;   // upper bound 62501
+constexpr int kTileCount = kMapSize * kMapSize; // 62500
+constexpr int kTileArrayBound = kTileCount + 1; // upper bound 62501
 
-inline constexpr int TileColumn(int t) { return (t - 1) % kMapSize; }
-inline constexpr int TileRow(int t) { return (t - 1) / kMapSize; }
-inline constexpr int TileIndex(int column, int row) { return column + kMapSize * row + 1; }
-inline constexpr bool IsTile(int t) { return t >= 1 && t <= kTileCount; }
+inline constexpr int TileColumn(int t) {
+  return (t - 1) % kMapSize;
+}
+inline constexpr int TileRow(int t) {
+  return (t - 1) / kMapSize;
+}
+inline constexpr int TileIndex(int column, int row) {
+  return column + kMapSize * row + 1;
+}
+inline constexpr bool IsTile(int t) {
+  return t >= 1 && t <= kTileCount;
+}
 
 // The city itself: the four tile arrays, the landmark flags and the counters.
 // A plain value type, so a whole city can be copied, checked and swapped in.

@@ -5,9 +5,9 @@
 #include <QString>
 #include <array>
 
-constexpr int kKindBound = 300;    // TileKind 0..300
-constexpr int kMessageBound = 50;  // MessageId 0..50
-constexpr int kViewCells = 1024;   // view cells 1..1024
+constexpr int kKindBound = 300;   // TileKind 0..300
+constexpr int kMessageBound = 50; // MessageId 0..50
+constexpr int kViewCells = 1024;  // view cells 1..1024
 
 // Everything program-wide that is not the city: settings, the kind catalogue,
 // the message table, the view geometry, the census counters, the flood masks,

@@ -1,12 +1,16 @@
-#include <QDir>
-#include <QFile>
-#include <QGuiApplication>
+#include "Artgen.h"
 
+#include <QGuiApplication>
+#include <cstdio>
+
+// artgen OUTDIR: draws every picture and sound of the game into OUTDIR.
 int main(int argc, char **argv) {
-  if (argc < 2) return 2;
-  QDir().mkpath(argv[1]);
-  QFile qrc(QString::fromLocal8Bit(argv[1]) + "/resources.qrc");
-  if (!qrc.open(QIODevice::WriteOnly)) return 1;
-  qrc.write("<RCC><qresource prefix=\"/\"></qresource></RCC>\n");
-  return 0;
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: artgen OUTDIR\n");
+    return 2;
+  }
+  // Text needs a GUI application; no display is used.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  return artgen::Generate(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

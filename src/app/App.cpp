@@ -1,0 +1,58 @@
+#include "app/App.h"
+
+#include "screen/GameWindow.h"
+#include "screen/MenuBar1.h"
+#include "simulation/CityRules.h"
+#include "state/GlobalValues.h"
+
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QTimer>
+#include <QUrl>
+
+App::App(int &argc, char **argv) : QApplication(argc, argv) {
+  setApplicationName(QStringLiteral("cityofjokva"));
+  // The shared menu items exist from the start; each window builds its bar.
+  MenuBar1ItemNames();
+}
+
+bool App::event(QEvent *event) {
+  if (event->type() == QEvent::FileOpen) {
+    Event_OpenDocument(static_cast<QFileOpenEvent *>(event)->file());
+    return true;
+  }
+  return QApplication::event(event);
+}
+
+void App::Event_OpenDocument(const QString &item) {
+  GameWindow *game = Window1();
+  game->show();
+  game->raise();
+  game->activateWindow();
+  if (item.isEmpty()) return;
+  // The rules show the message box for a file that is not a saved city and
+  // then leave the city as it was.
+  if (!CityRules::ReadSavedCity(item)) return;
+  GlobalValues.defaultName = QFileInfo(item).fileName();
+  game->UpdateSprites();
+}
+
+QStringList App::DocumentsFromArguments(const QStringList &arguments) {
+  QStringList files;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString &argument = arguments.at(i);
+    if (argument.isEmpty()) continue;
+    if (argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+      const QUrl url(argument);
+      if (url.isLocalFile()) files << url.toLocalFile();
+      continue;
+    }
+    files << argument;
+  }
+  return files;
+}
+
+void App::OpenDocumentsLater(const QStringList &files) {
+  for (const QString &file : files)
+    QTimer::singleShot(0, qApp, [file] { Event_OpenDocument(file); });
+}

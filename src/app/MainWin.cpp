@@ -1,0 +1,284 @@
+#include "app/MainWin.h"
+
+#include "app/StartupInit.h"
+#include "assets/Assets.h"
+#include "platform/Canvas.h"
+#include "platform/Dialogs.h"
+#include "platform/Graphics.h"
+#include "platform/StaticText.h"
+#include "screen/GameWindow.h"
+#include "screen/MenuBar1.h"
+#include "simulation/SavedCity.h"
+#include "state/GlobalValues.h"
+#include "state/Preferences.h"
+#include "state/WholeCity.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QPainter>
+#include <QScreen>
+#include <memory>
+
+const QString MainWin::kTownAddress = QStringLiteral("http://www.jokva.example/");
+
+namespace {
+
+MainWin *&Instance() {
+  static MainWin *window = nullptr;
+  return window;
+}
+
+bool Finnish() {
+  return GlobalValues.gameLanguage == QLatin1String("Finnish");
+}
+
+// The content area: white, the backdrop, then the window's own paint.
+class MainWinContent : public QWidget {
+public:
+  explicit MainWinContent(MainWin *owner) : QWidget(owner), owner_(owner) {
+    setObjectName(QStringLiteral("mainWinContent"));
+  }
+
+protected:
+  void paintEvent(QPaintEvent *) override {
+    QImage frame(size(), QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::white);
+    Graphics g(&frame);
+    if (Picture backdrop = tausta_harmaa()) g.DrawPicture(backdrop, 0, 0);
+    owner_->Event_Paint(g);
+    QPainter p(this);
+    p.drawImage(0, 0, frame);
+  }
+
+private:
+  MainWin *owner_;
+};
+
+QWidget *NewRectangle(QWidget *parent, const QString &name, int left, int top) {
+  auto *r = new QWidget(parent);
+  r->setObjectName(name);
+  r->setGeometry(left, top, 640, 48);
+  r->setAutoFillBackground(true);
+  QPalette palette = r->palette();
+  palette.setColor(QPalette::Window, QColor(0, 0, 155));
+  r->setPalette(palette);
+  return r;
+}
+
+Canvas *NewCanvas(QWidget *parent, const QString &name, int left, int top, int width, int height) {
+  auto *c = new Canvas(parent, name);
+  c->setGeometry(left, top, width, height);
+  return c;
+}
+
+// Brings a window to the front (showing it first when hidden).
+void ShowInFront(QWidget *window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+// The picture of a language-dependent button in the current language.
+Picture ButtonPicture(Picture (*english)(), Picture (*finnish)()) {
+  return Finnish() ? finnish() : english();
+}
+
+void DrawAt00(Graphics &g, const Picture &picture) {
+  if (picture) g.DrawPicture(picture, 0, 0);
+}
+
+} // namespace
+
+MainWin::MainWin() : QMainWindow(nullptr) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("mainWin"));
+}
+
+MainWin::~MainWin() {
+  if (Instance() == this) Instance() = nullptr;
+}
+
+void MainWin::Layout() {
+  auto *content = new MainWinContent(this);
+  content->setFixedSize(640, 480);
+  setCentralWidget(content);
+  MenuBar1(this);
+  setWindowTitle(QStringLiteral("City of Jokva"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MainWin::CreateControls() {
+  QWidget *content = centralWidget();
+  Rectangle2 = NewRectangle(content, QStringLiteral("Rectangle2"), 0, 432);
+  Rectangle1 = NewRectangle(content, QStringLiteral("Rectangle1"), 0, 0);
+
+  Canvas1 = NewCanvas(content, QStringLiteral("Canvas1"), 281, 87, 300, 300);
+  Canvas1->Paint = [this](Graphics &g) { Canvas1_Paint(g); };
+
+  // The version label and the flags lie inside the bars.
+  StaticText1 = new StaticText(Rectangle2, QStringLiteral("StaticText1"));
+  StaticText1->setGeometry(548, 446 - 432, 72, 20);
+  StaticText1->SetTextFont(QApplication::font().family());
+  StaticText1->SetTextAlign(Qt::AlignHCenter | Qt::AlignVCenter);
+  StaticText1->SetTextColor(QColor(150, 150, 150));
+  StaticText1->SetText(QStringLiteral("b 1.5.1"));
+
+  const std::array<Picture (*)(), 2> flags = {&Englippu, &Suomenlippu};
+  for (int i = 0; i < 2; ++i) {
+    Canvas *flag = new Canvas(Rectangle1, QStringLiteral("langOpt_%1").arg(i));
+    flag->Backdrop = flags[i]();
+    flag->setGeometry(i == 0 ? 548 : 590, 14, 30, 18);
+    flag->MouseDown = [this, i](int, int) { return langOpt_MouseDown(i); };
+    langOpt[i] = flag;
+  }
+
+  Canvas2 = NewCanvas(content, QStringLiteral("Canvas2"), 79, 151, 130, 34);
+  Canvas2->MouseDown = [this](int, int) { return Canvas2_MouseDown(); };
+  Canvas2->Paint = [this](Graphics &g) { Canvas2_Paint(g); };
+  Canvas3 = NewCanvas(content, QStringLiteral("Canvas3"), 79, 196, 130, 34);
+  Canvas3->Paint = [this](Graphics &g) { Canvas3_Paint(g); };
+  Canvas3->MouseDown = [this](int, int) { return Canvas3_MouseDown(); };
+  Canvas4 = NewCanvas(content, QStringLiteral("Canvas4"), 79, 93, 130, 48);
+  Canvas4->Paint = [this](Graphics &g) { Canvas4_Paint(g); };
+  Canvas4->MouseDown = [this](int, int) { return Canvas4_MouseDown(); };
+  Canvas5 = NewCanvas(content, QStringLiteral("Canvas5"), 79, 333, 130, 34);
+  Canvas5->Paint = [this](Graphics &g) { Canvas5_Paint(g); };
+  Canvas5->MouseDown = [this](int, int) { return Canvas5_MouseDown(); };
+  Canvas6 = NewCanvas(content, QStringLiteral("Canvas6"), 20, 413, 107, 53);
+  Canvas6->setToolTip(QStringLiteral("Jokvan kaupunki - Jokva town, ") + kTownAddress);
+  Canvas6->Paint = [this](Graphics &g) { Canvas6_Paint(g); };
+  Canvas6->MouseDown = [this](int, int) { return Canvas6_MouseDown(); };
+  Canvas7 = NewCanvas(content, QStringLiteral("Canvas7"), 79, 289, 130, 34);
+  Canvas7->Paint = [this](Graphics &g) { Canvas7_Paint(g); };
+  Canvas7->MouseDown = [this](int, int) { return Canvas7_MouseDown(); };
+}
+
+void MainWin::Event_Open() {
+  StartupInitialisation();
+}
+
+void MainWin::Event_Paint(Graphics &g) {
+  if (Picture p = taustakuvio1000()) g.DrawPicture(p, 0, 312);
+  if (Picture p = alotus1()) g.DrawPicture(p, 63, 74);
+  if (Picture p = alotus2()) g.DrawPicture(p, 63, 271);
+}
+
+void MainWin::Canvas1_Paint(Graphics &g) {
+  DrawAt00(g, tunnus_300x300x());
+}
+void MainWin::Canvas2_Paint(Graphics &g) {
+  DrawAt00(g, ButtonPicture(&lataa_kuvake, &lataaFI_kuvake));
+}
+void MainWin::Canvas3_Paint(Graphics &g) {
+  DrawAt00(g, ButtonPicture(&asetukset_kuvake, &asetuksetFI_kuvake));
+}
+void MainWin::Canvas4_Paint(Graphics &g) {
+  DrawAt00(g, ButtonPicture(&aloitus_kuvake, &aloitusFI_kuvake));
+}
+void MainWin::Canvas5_Paint(Graphics &g) {
+  DrawAt00(g, ButtonPicture(&lopeta_nappi, &lopetaFI_nappi));
+}
+void MainWin::Canvas6_Paint(Graphics &g) {
+  DrawAt00(g, jokv_tunnus());
+}
+void MainWin::Canvas7_Paint(Graphics &g) {
+  DrawAt00(g, ButtonPicture(&tietoja_kuvake, &tietojaFI_kuvake));
+}
+
+void MainWin::DrawLanguageButtons() {
+  Canvas4_Paint(Canvas4->graphics());
+  Canvas2_Paint(Canvas2->graphics());
+  Canvas3_Paint(Canvas3->graphics());
+  Canvas5_Paint(Canvas5->graphics());
+  Canvas7_Paint(Canvas7->graphics());
+}
+
+bool MainWin::langOpt_MouseDown(int index) {
+  GlobalValues.gameLanguage = index == 0 ? QStringLiteral("English") : QStringLiteral("Finnish");
+  DrawLanguageButtons();
+  // A file that cannot be written leaves the choice in force for this run.
+  Preferences::WriteSettings();
+  return false;
+}
+
+bool MainWin::Canvas4_MouseDown() {
+  ShowInFront(Window1());
+  return false;
+}
+
+bool MainWin::Canvas2_MouseDown() {
+  PreLoad();
+  return false;
+}
+
+bool MainWin::Canvas3_MouseDown() {
+  // The options window opens here once it exists.
+  return false;
+}
+
+bool MainWin::Canvas7_MouseDown() {
+  // The credits window opens here once it exists.
+  return false;
+}
+
+bool MainWin::Canvas5_MouseDown() {
+  QCoreApplication::exit(0);
+  return false;
+}
+
+bool MainWin::Canvas6_MouseDown() {
+  Dialogs::instance().OpenAddress(kTownAddress);
+  return false;
+}
+
+void MainWin::PreLoad() {
+  const QString path = Dialogs::instance().OpenFile(this);
+  if (path.isEmpty()) return;
+
+  // The file is read and checked before any window is touched, so that a
+  // file that is not a saved city leaves a running game as it was.
+  auto loaded = std::make_unique<CityPropertiesData>();
+  QFile in(path);
+  const bool read =
+      in.open(QIODevice::ReadOnly) && SavedCity::Decode(in.read(SavedCity::kMaxFileBytes), *loaded);
+  in.close();
+  if (!read) {
+    Dialogs::instance().Message(SavedCity::NotValidMessage(GlobalValues.gameLanguage), this);
+    return;
+  }
+
+  GameWindow *game = Window1();
+  ShowInFront(game);
+  AdoptSavedCity(*loaded);
+  game->UpdateSprites();
+}
+
+void MainWin::closeEvent(QCloseEvent *event) {
+  if (Instance() == this) Instance() = nullptr;
+  QMainWindow::closeEvent(event);
+}
+
+MainWin *mainWin() {
+  if (!Instance()) {
+    auto *w = new MainWin();
+    Instance() = w; // registered before anything it builds can ask for it
+    w->Layout();
+    w->CreateControls();
+    w->Event_Open();
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+      w->adjustSize();
+      QRect frame = w->frameGeometry();
+      frame.moveCenter(screen->availableGeometry().center());
+      w->move(frame.topLeft());
+    }
+    w->show();
+  }
+  return Instance();
+}
+
+bool mainWinExists() {
+  return Instance() != nullptr;
+}

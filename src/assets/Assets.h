@@ -1,0 +1,23 @@
+#pragma once
+#include "assets/AssetTable.h"
+#include "platform/Picture.h"
+#include "platform/Sound.h"
+
+// One accessor per asset, named exactly as the asset: `Picture vesi0246();`,
+// `SoundRef firesound();`. The first call loads the asset from the resource
+// data; every later call returns the same object. A missing resource gives
+// nullptr and is looked up again at the next call. The transparent pictures
+// get their flag when they load.
+#define JOKVA_ASSETS_DECLARE_P(name, number, transparent, width, height) Picture name();
+#define JOKVA_ASSETS_DECLARE_S(name, number) SoundRef name();
+JOKVA_ASSET_LIST(JOKVA_ASSETS_DECLARE_P, JOKVA_ASSETS_DECLARE_S)
+#undef JOKVA_ASSETS_DECLARE_P
+#undef JOKVA_ASSETS_DECLARE_S
+
+// The picture with the given number (lazily loaded, the same object as its
+// named accessor gives), or nullptr when the number names no picture or it is missing.
+Picture PictureByNumber(int number);
+SoundRef SoundByNumber(int number);
+
+// Forgets every loaded asset, so that the next request loads afresh (tests only).
+void ResetAssetCacheForTests();

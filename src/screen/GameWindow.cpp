@@ -1,0 +1,167 @@
+#include "screen/GameWindow.h"
+
+#include "platform/Canvas.h"
+#include "platform/MusicPlayer.h"
+#include "platform/PopupMenu.h"
+#include "platform/StaticText.h"
+#include "platform/Timer.h"
+#include "state/CityProperties.h"
+#include "state/GlobalValues.h"
+#include "state/Messages.h"
+#include "state/TileKinds.h"
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+
+namespace {
+// The one game window, or nullptr. Set before the controls are built, since
+// the open event already reaches the window through the accessor.
+GameWindow *theWindow = nullptr;
+} // namespace
+
+GameWindow *Window1() {
+  if (!theWindow) {
+    auto *window = new GameWindow(); // registers itself and builds its controls
+    window->Event_Open();
+    window->show();
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+      QRect frame = window->frameGeometry();
+      frame.moveCenter(screen->availableGeometry().center());
+      window->move(frame.topLeft());
+    }
+  }
+  return theWindow;
+}
+
+bool Window1Exists() {
+  return theWindow != nullptr;
+}
+
+void CloseWindow1() {
+  if (theWindow) theWindow->close();
+}
+
+GameWindow::GameWindow() : QMainWindow(nullptr) {
+  theWindow = this;
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("Window1"));
+  setWindowTitle(QStringLiteral("City of Jokva"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  if (!GlobalValues.arpa) GlobalValues.arpa = std::make_shared<Random>();
+  BuildControls();
+  // Not resizable: the window keeps the size of its content and menu bar.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+GameWindow::~GameWindow() {
+  if (theWindow == this) theWindow = nullptr;
+}
+
+void GameWindow::Event_Open() {
+  Init();
+  rules.NewGame();
+  rules.CheckLandfall();
+  currentTrack = 5; // the first track of this window is track 1 in sequence
+  GlobalValues.musicplaying = false;
+  CityProperties.id[30005] = kindTwinTownLink;
+  gridi->Priority = GlobalValues.gridOption ? 50 : 0;
+  valinta[5] = true;
+  UpdateSprites();
+  if (GlobalValues.thespeed == 2000) GlobalValues.thespeed = 2500;
+  rules.doneThings = 0;
+  if (GlobalValues.thespeed > 0) theTimer->SetPeriod(GlobalValues.thespeed);
+}
+
+void GameWindow::Event_Close() {
+  // The music ends with the window; nothing is saved.
+  MoviePlayer1->Stop();
+}
+
+void GameWindow::closeEvent(QCloseEvent *event) {
+  Event_Close();
+  for (Timer *timer : findChildren<Timer *>())
+    timer->SetMode(0);
+  // The next request builds a new window, even before this one is deleted.
+  if (theWindow == this) theWindow = nullptr;
+  event->accept();
+}
+
+void GameWindow::Event_Paint(QPainter &) {
+  // The panels are painted here, over the backdrop.
+}
+
+int GameWindow::SelectedTool() const {
+  for (int i = 0; i < static_cast<int>(valinta.size()); ++i)
+    if (valinta[i]) return i;
+  return -1;
+}
+
+void GameWindow::ResetTool() {
+  valinta.fill(false);
+  valinta[5] = true;
+  modeChanged = true;
+  makeID = kindTownHall;
+}
+
+void GameWindow::CancelDrag() {
+  clickOn = false;
+}
+
+// --- The advisor's bubble ---
+
+void GameWindow::SendMessage(int n) {
+  if (n < 0 || n > kMessageBound) return;
+  const QString shown = messageText->Text();
+  // The explosion message stays until its time is up.
+  if (shown == GlobalValues.messages[msgExplosion] ||
+      shown == GlobalValues.messagesFI[msgExplosion])
+    return;
+  puhek->show();
+  messageText->SetText(GlobalValues.gameLanguage == QLatin1String("English")
+                           ? GlobalValues.messages[n]
+                           : GlobalValues.messagesFI[n]);
+  clearMsgTimer->SetPeriod(n < 2 ? 3000 : n == msgExplosion ? 10000 : 7000);
+  clearMsgTimer->SetMode(1);
+}
+
+void GameWindow::clearMsgTimer_Action() {
+  puhek->hide();
+  messageText->SetText(QStringLiteral("-"));
+}
+
+// --- Read-outs, lists and other windows ---
+
+void GameWindow::SetPopulationText(const QString &text) {
+  popText->SetText(text);
+}
+
+void GameWindow::SetCashText(const QString &text) {
+  cashText->SetText(text);
+}
+
+void GameWindow::SetContentmentText(const QString &text, const QColor &colour) {
+  tyytText->SetText(text);
+  tyytText->SetTextColor(colour);
+}
+
+void GameWindow::ClearLandmarkList() {
+  objekti->DeleteAllRows();
+}
+
+void GameWindow::AddLandmarkRow(const QString &name) {
+  objekti->AddRow(name);
+}
+
+void GameWindow::SelectLandmarkRow(int row) {
+  objekti->SetListIndex(row);
+}
+
+void GameWindow::EnableLandmarkList(bool enabled) {
+  objekti->SetEnabled(enabled);
+}
+
+void GameWindow::ShowNews() {
+  // The news window opens here once there is one.
+}

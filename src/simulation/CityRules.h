@@ -1,0 +1,98 @@
+#pragma once
+#include "simulation/GameScreen.h"
+#include <QString>
+
+// The rules of the city map. They read and write the shared CityProperties
+// and GlobalValues and reach the game window only through GameScreen, so every
+// rule runs headless. The game window owns one CityRules.
+//
+// Where each group lives:
+//   RoadsAndShore.cpp  UpdateRoads, CheckLandfall
+//   Placement.cpp      MakeObject, MakeRoad, MakeTree
+//   Demolition.cpp     DeleteZone, DestroyZone, DZone2, DZone3
+//   Growth.cpp         CheckRoadConnection, CheckFreeZones, CheckFreeZones2,
+//                      CheckFreeZones3, Abandon
+//   PhaseMachine.cpp   UpdateObjects, MakeRandomObject
+//   Disasters.cpp      AddDisaster, MakeFlood, UpdateFire
+//   Census.cpp         CountAll
+//   Advice.cpp         NewSpecials, SendAdvice
+//   SavedCity.cpp      SaveCity, ReadSavedCity, LoadCity
+//   NewGame.cpp        NewGame
+class CityRules {
+public:
+  explicit CityRules(GameScreen &screen) : screen_(screen) {}
+  CityRules(const CityRules &) = delete;
+  CityRules &operator=(const CityRules &) = delete;
+
+  GameScreen &screen() { return screen_; }
+
+  // Censuses since the last successful MakeObject; the census counts it up
+  // and takes the idle penalty at 20.
+  int doneThings = 0;
+
+  // --- Road and shore shaping ---
+  // Gives every road tile of the visible view the piece of its road neighbours.
+  void UpdateRoads();
+  // Gives every water tile of the map the shore piece of its land neighbours.
+  void CheckLandfall();
+
+  // --- Placement ---
+  // Places makeID on the tile under the pointer, or refuses with a message.
+  void MakeObject();
+  // A road piece on tile t, then the visible roads are re-shaped.
+  void MakeRoad(int t);
+  // Young forest on tile t with a random phase 1..10; contentment modifier + 1.
+  void MakeTree(int t);
+
+  // --- Demolition ---
+  void DeleteZone(int t);  // the Empty tool: paid, with sound and redraw
+  void DestroyZone(int t); // an explosion
+  void DZone2(int t);      // a spreading fire
+  void DZone3(int t);      // a flood
+
+  // --- Growth and abandonment ---
+  void CheckRoadConnection(int t);
+  void CheckFreeZones(int t);
+  void CheckFreeZones2(int t);
+  void CheckFreeZones3(int t);
+  void Abandon(int t);
+
+  // --- Phase machine ---
+  void UpdateObjects(int t);
+  void MakeRandomObject(int t);
+
+  // --- Disasters and fire ---
+  void AddDisaster(int kind);
+  void MakeFlood();
+  void UpdateFire();
+
+  // --- Census, unlocks and advice ---
+  void CountAll();
+  void NewSpecials(int n);
+  void SendAdvice();
+
+  // --- Saved city and new game ---
+  void SaveCity();
+  // Reads a saved city into the shared state; false (after the message box)
+  // when the file is not a saved city. Also used by the start window and the
+  // document-open event, so it needs no game window.
+  static bool ReadSavedCity(const QString &file);
+  void LoadCity();
+  void NewGame();
+  // After a city was read in: the landmark list from its specialsAvailable
+  // (no news), the population counted and the three read-outs shown.
+  void ShowLoadedCity();
+
+private:
+  GameScreen &screen_;
+
+  // Demolition: the four members share one run of steps.
+  enum class Demolisher { Delete, Destroy, Fire, Flood };
+  void Demolish(Demolisher who, int t);
+
+  // The landmark list: the first n rows, row 0 selected.
+  void FillLandmarkList(int n);
+  // The read-outs of the census: population and cash, then contentment.
+  void ShowPopulationAndCash();
+  void ShowContentment();
+};

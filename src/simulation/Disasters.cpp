@@ -1,0 +1,118 @@
+#include "assets/Assets.h"
+#include "simulation/CityRules.h"
+#include "state/CityProperties.h"
+#include "state/GlobalValues.h"
+#include "state/Messages.h"
+#include "state/TileKinds.h"
+
+namespace {
+
+void Play(const SoundRef &sound) {
+  if (sound) sound->Play();
+}
+
+// The view cell in view column 16, view row 16, where the view puts the
+// centre of an explosion.
+constexpr int kCentreCell = 16 + 32 * 16;
+
+// The scatter of an explosion: 36 cells on the rows around its centre.
+constexpr int kScatterSteps = 36;
+
+} // namespace
+
+void CityRules::AddDisaster(int kind) {
+  if (kind != 1) return; // the explosion is the only disaster there is
+  Random &arpa = *GlobalValues.arpa;
+
+  const int g = arpa.InRange(251, 62249);
+  GlobalValues.groundz = g;
+  if (GlobalValues.disastermove) screen_.CentreViewOn(g);
+
+  // The scatter: row by row from three rows above the centre, one draw per
+  // cell; a hit blasts the cell and its four neighbours.
+  int c = 0;
+  int o = -750;
+  for (int step = 0; step < kScatterSteps; ++step) {
+    c += 1;
+    if (c == 7) {
+      c = 0;
+      o += kMapSize;
+    }
+    const int r = arpa.InRange(1, 7);
+    const int cell = g + o + c;
+    if (r == 3 && cell > 250 && cell < 62250) {
+      DestroyZone(cell);
+      DestroyZone(cell - 1);
+      DestroyZone(cell - kMapSize);
+      DestroyZone(cell + 1);
+      DestroyZone(cell + kMapSize);
+    }
+  }
+
+  screen_.CancelDrag();
+  DestroyZone(g);
+  DestroyZone(g - 1);
+  DestroyZone(g - kMapSize);
+  DestroyZone(g + 1);
+  DestroyZone(g + kMapSize);
+
+  if (GlobalValues.disastermove)
+    screen_.ExplosionAt(GlobalValues.basicx[kCentreCell], GlobalValues.basicy[kCentreCell]);
+  else
+    Play(puf());
+  screen_.SendMessage(msgExplosion);
+  Play(onnettomuus());
+  screen_.UpdateSprites();
+}
+
+void CityRules::MakeFlood() {
+  auto &city = CityProperties;
+  Random &arpa = *GlobalValues.arpa;
+  if (GlobalValues.floodtime == 0) {
+    // The flood: the first area goes under water.
+    for (int t = 1; t <= kTileCount; ++t) {
+      if (!GlobalValues.floodArea[t]) continue;
+      DZone3(t);
+      city.id[t] = kindWater;
+    }
+    screen_.SendMessage(msgFlood);
+    GlobalValues.floodtime = 1;
+  } else {
+    // The recede: the second area becomes land again. Whatever stands there
+    // goes the way the flood takes it, and the new ground keeps no link,
+    // residents or phase of what was there before.
+    for (int t = 1; t <= kTileCount; ++t) {
+      if (!GlobalValues.floodArea2[t]) continue;
+      if (!IsOpenLand(city.id[t])) DZone3(t);
+      city.id[t] = arpa.InRange(kindLand1, kindLandBushes);
+      city.linkedTo[t] = 0;
+      city.phase[t] = 0;
+      city.residents[t] = 0;
+    }
+    GlobalValues.floodtime = 0;
+  }
+  Play(onnettomuus());
+  CheckLandfall();
+  screen_.UpdateSprites();
+}
+
+void CityRules::UpdateFire() {
+  const int x = screen_.XPosition();
+  const int y = screen_.YPosition();
+  for (int i = 1; i <= kViewCells; ++i) {
+    const int c = (i - 1) % 32 + 1;
+    const int r = (i - 1) / 32;
+    const int t = c + x + kMapSize * (r + y);
+    if (!IsTile(t) || c + x < 1 || c + x > kMapSize) continue;
+    if (CityProperties.id[t] != kindFire || CityProperties.phase[t] >= 4) continue;
+    int &frame = GlobalValues.phasex[i];
+    frame += 1;
+    if (frame >= 4) {
+      frame = 1;
+      SoundRef sound = firesound();
+      if (sound && !sound->IsPlaying()) sound->Play();
+    }
+    screen_.SetCellPicture(i, GlobalValues.xpics[frame]);
+  }
+  screen_.UpdateSurface();
+}

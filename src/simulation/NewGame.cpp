@@ -1,0 +1,27 @@
+#include "simulation/CityRules.h"
+#include "state/CityProperties.h"
+#include "state/GlobalValues.h"
+
+// The city of a fresh game on the terrain the game window has just laid out:
+// the kinds and the number of landmarks stay, everything built is cleared.
+// Counters of the run (the flood clock, the census counters but two) go on.
+void CityRules::NewGame() {
+  GlobalValues.firestations = 0;
+  GlobalValues.fires = 0;
+  CityProperties.specialsMade.fill(false);
+
+  // One pass with nothing in between: the clock and the player wait.
+  for (int t = 1; t <= kTileCount; ++t) {
+    CityProperties.linkedTo[t] = 0;
+    CityProperties.phase[t] = 0;
+    CityProperties.residents[t] = 0;
+  }
+
+  screen_.ResetTool();
+  CityProperties.cash = 1500;
+  CityProperties.population = 0;
+  CityProperties.tyytyvaisyys = 50;
+  CityProperties.tyytyvaisyysExtra = 0;
+  GlobalValues.defaultName = QStringLiteral("Jokva");
+  screen_.RestartGameClock();
+}

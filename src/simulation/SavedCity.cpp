@@ -1,0 +1,232 @@
+#include "simulation/SavedCity.h"
+#include "platform/Dialogs.h"
+#include "platform/TextFile.h"
+#include "simulation/CityRules.h"
+#include "state/GlobalValues.h"
+#include "state/TileKinds.h"
+#include <QFile>
+#include <QFileInfo>
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <memory>
+
+namespace SavedCity {
+
+namespace {
+
+constexpr qsizetype kHeaderLength = sizeof(kHeader) - 1;
+
+// Appends "a,b,c,d" and the CR that ends every line.
+void AppendLine(QByteArray &out, int a, int b, int c, int d) {
+  char buffer[4 * 12 + 4];
+  char *p = buffer;
+  char *const end = buffer + sizeof buffer;
+  const int values[4] = {a, b, c, d};
+  for (int k = 0; k < 4; ++k) {
+    if (k > 0) *p++ = ',';
+    p = std::to_chars(p, end, values[k]).ptr;
+  }
+  *p++ = '\r';
+  out.append(buffer, p - buffer);
+}
+
+// Reads along the text line by line; a line ends at CR LF, CR, LF or the end.
+class Cursor {
+public:
+  explicit Cursor(QByteArrayView text) : p_(text.data()), end_(text.data() + text.size()) {}
+
+  // Line 1: exactly the header.
+  bool Header() {
+    if (end_ - p_ < kHeaderLength || std::memcmp(p_, kHeader, kHeaderLength) != 0) return false;
+    p_ += kHeaderLength;
+    return EndOfLine();
+  }
+
+  // One line of exactly four decimal Integers joined by commas: an optional
+  // minus sign and at least one digit each, nothing else.
+  bool Fields(int (&out)[4]) {
+    if (p_ == end_) return false; // the file ended before this line
+    for (int k = 0; k < 4; ++k) {
+      if (k > 0) {
+        if (p_ == end_ || *p_ != ',') return false;
+        ++p_;
+      }
+      const char *digits = p_ != end_ && *p_ == '-' ? p_ + 1 : p_;
+      if (digits == end_ || *digits < '0' || *digits > '9') return false;
+      const auto [next, error] = std::from_chars(p_, end_, out[k]);
+      if (error != std::errc()) return false; // does not fit in an Integer
+      p_ = next;
+    }
+    return EndOfLine();
+  }
+
+private:
+  bool EndOfLine() {
+    if (p_ == end_) return true;
+    if (*p_ == '\r') {
+      ++p_;
+      if (p_ != end_ && *p_ == '\n') ++p_;
+      return true;
+    }
+    if (*p_ == '\n') {
+      ++p_;
+      return true;
+    }
+    return false;
+  }
+
+  const char *p_;
+  const char *end_;
+};
+
+struct Tiles {
+  std::array<int, kTileArrayBound + 1> id{}, linkedTo{}, phase{}, residents{};
+};
+
+bool InRange(int value, int low, int high) {
+  return value >= low && value <= high;
+}
+
+bool TileValuesFit(const int (&v)[4]) {
+  const int kind = v[0];
+  if (!InRange(kind, 0, kMaxKind)) return false;
+  if (!InRange(v[1], 0, kTileCount)) return false;
+  if (kind == kindFire ? !InRange(v[2], kMinFirePhase, kMaxFirePhase)
+                       : !InRange(v[2], 0, kMaxPhase))
+    return false;
+  return InRange(v[3], 0, kMaxResidents);
+}
+
+// Links point at anchors, and every anchor's footprint (by the kind catalogue)
+// ends inside the map, so that no rule that follows a link or walks a
+// footprint can leave the tile arrays.
+bool LinksAndFootprintsHold(const Tiles &tiles) {
+  for (int t = 1; t <= kTileCount; ++t) {
+    const int anchor = tiles.linkedTo[t];
+    if (anchor != 0) {
+      if (tiles.linkedTo[anchor] != 0 || tiles.id[anchor] == kindBuildingPart) return false;
+      continue;
+    }
+    const int kind = tiles.id[t];
+    const int last = t + GlobalValues.landAreaX[kind] + kMapSize * GlobalValues.landAreaY[kind];
+    if (last > kTileCount) return false;
+  }
+  return true;
+}
+
+} // namespace
+
+QByteArray Encode(const CityPropertiesData &city) {
+  QByteArray out;
+  out.reserve(kHeaderLength + 1 + kTileCount * 12 + 64);
+  out.append(kHeader, kHeaderLength);
+  out.append('\r');
+  AppendLine(out, city.cash, city.specialsAvailable, city.tyytyvaisyys, city.tyytyvaisyysExtra);
+  for (int t = 1; t <= kTileCount; ++t)
+    AppendLine(out, city.id[t], city.linkedTo[t], city.phase[t], city.residents[t]);
+  return out;
+}
+
+bool Decode(QByteArrayView text, CityPropertiesData &city) {
+  Cursor cursor(text.first(std::min(text.size(), kMaxFileBytes)));
+  if (!cursor.Header()) return false;
+
+  int counters[4];
+  if (!cursor.Fields(counters)) return false;
+  if (!InRange(counters[1], kMinSpecialsAvailable, kMaxSpecialsAvailable) ||
+      !InRange(counters[2], 0, kMaxContentment))
+    return false;
+
+  auto tiles = std::make_unique<Tiles>();
+  for (int t = 1; t <= kTileCount; ++t) {
+    int v[4];
+    if (!cursor.Fields(v) || !TileValuesFit(v)) return false;
+    tiles->id[t] = v[0];
+    tiles->linkedTo[t] = v[1];
+    tiles->phase[t] = v[2];
+    tiles->residents[t] = v[3];
+  }
+  if (!LinksAndFootprintsHold(*tiles)) return false;
+
+  city.cash = counters[0];
+  city.specialsAvailable = counters[1];
+  city.tyytyvaisyys = counters[2];
+  city.tyytyvaisyysExtra = counters[3];
+  std::copy(tiles->id.begin() + 1, tiles->id.begin() + kTileCount + 1, city.id.begin() + 1);
+  std::copy(tiles->linkedTo.begin() + 1, tiles->linkedTo.begin() + kTileCount + 1,
+            city.linkedTo.begin() + 1);
+  std::copy(tiles->phase.begin() + 1, tiles->phase.begin() + kTileCount + 1,
+            city.phase.begin() + 1);
+  std::copy(tiles->residents.begin() + 1, tiles->residents.begin() + kTileCount + 1,
+            city.residents.begin() + 1);
+  return true;
+}
+
+QString NotValidMessage(const QString &language) {
+  return language == QLatin1String("English")
+             ? QStringLiteral("This is not a valid City of Jokva game file, sorry!")
+             : QStringLiteral("Tämä ei ole City of Jokva pelitiedosto, pahoittelen!");
+}
+
+QString SaveFailedMessage(const QString &language) {
+  return language == QLatin1String("English")
+             ? QStringLiteral("The game could not be saved, sorry!")
+             : QStringLiteral("Peliä ei voitu tallentaa, pahoittelen!");
+}
+
+} // namespace SavedCity
+
+void CityRules::SaveCity() {
+  if (GlobalValues.defaultName.isEmpty()) GlobalValues.defaultName = QStringLiteral("Jokva");
+  const QString path = Dialogs::instance().SaveFile(GlobalValues.defaultName);
+  if (path.isEmpty()) return;
+
+  // The whole city is turned into text at once, so nothing can change it
+  // half-way. The writer fills a temporary file beside the chosen one and
+  // puts it in place only when every byte was written; a failure keeps the
+  // old file and the old name.
+  const QByteArray text = SavedCity::Encode(CityProperties);
+  TextWriter writer;
+  bool written = writer.Create(path);
+  // The text already holds the CR of every line; the writer adds the last one.
+  if (written) written = writer.WriteLine(QString::fromLatin1(text.first(text.size() - 1)));
+  written = writer.Close() && written;
+  if (!written) {
+    Dialogs::instance().Message(SavedCity::SaveFailedMessage(GlobalValues.gameLanguage));
+    return;
+  }
+  // The system's type and creator codes have no counterpart here.
+  screen_.UpdateSprites();
+  GlobalValues.defaultName = QFileInfo(path).fileName();
+}
+
+bool CityRules::ReadSavedCity(const QString &file) {
+  QFile in(file);
+  bool read = in.open(QIODevice::ReadOnly);
+  if (read) read = SavedCity::Decode(in.read(SavedCity::kMaxFileBytes), CityProperties);
+  if (!read) Dialogs::instance().Message(SavedCity::NotValidMessage(GlobalValues.gameLanguage));
+  return read;
+}
+
+void CityRules::LoadCity() {
+  const QString path = Dialogs::instance().OpenFile();
+  if (path.isEmpty()) return;
+  if (!ReadSavedCity(path)) return;
+  GlobalValues.defaultName = QFileInfo(path).fileName();
+  ShowLoadedCity();
+  screen_.UpdateSprites();
+  screen_.RestartGameClock();
+}
+
+void CityRules::ShowLoadedCity() {
+  // The population is not in the file: count it as the census would, so that
+  // the read-outs agree with the city until the next census.
+  long long population = 0;
+  for (int t = 1; t <= kTileCount; ++t)
+    population += CityProperties.residents[t];
+  CityProperties.population = static_cast<int>(population);
+  FillLandmarkList(CityProperties.specialsAvailable);
+  ShowPopulationAndCash();
+  ShowContentment();
+}

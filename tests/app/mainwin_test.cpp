@@ -1,0 +1,254 @@
+#include "AppFixture.h"
+#include "platform/Canvas.h"
+#include "platform/StaticText.h"
+#include "state/Preferences.h"
+
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+struct Button {
+  Canvas *MainWin::*canvas;
+  Picture (*english)();
+  Picture (*finnish)();
+};
+const Button kButtons[] = {
+    {&MainWin::Canvas4, &aloitus_kuvake, &aloitusFI_kuvake},
+    {&MainWin::Canvas2, &lataa_kuvake, &lataaFI_kuvake},
+    {&MainWin::Canvas3, &asetukset_kuvake, &asetuksetFI_kuvake},
+    {&MainWin::Canvas7, &tietoja_kuvake, &tietojaFI_kuvake},
+    {&MainWin::Canvas5, &lopeta_nappi, &lopetaFI_nappi},
+};
+
+QImage Opaque(const QImage &image) {
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether the part of `shot` under the canvas is exactly the picture.
+bool Shows(const QImage &shot, QWidget *content, Canvas *canvas, const Picture &picture) {
+  if (!picture) return false;
+  const QRect area(canvas->mapTo(content, QPoint(0, 0)), picture->image().size());
+  return Opaque(shot.copy(area)) == Opaque(picture->image());
+}
+
+// The canvas's own image (what it shows now, before any repaint).
+bool Holds(Canvas *canvas, const Picture &picture) {
+  return picture && Opaque(canvas->image().copy(QRect(QPoint(0, 0), picture->image().size()))) ==
+                        Opaque(picture->image());
+}
+
+QImage Grab(MainWin *w, const QString &saveAs) {
+  QImage shot = w->centralWidget()->grab().toImage();
+  shot.save(saveAs);
+  return shot;
+}
+
+MainWin *OpenStartWindow() {
+  MainWin *w = mainWin();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+  return w;
+}
+
+// A copy of the city for comparing before and after.
+std::unique_ptr<CityPropertiesData> Snapshot() {
+  return std::make_unique<CityPropertiesData>(CityProperties);
+}
+bool SameCity(const CityPropertiesData &a, const CityPropertiesData &b) {
+  return a.id == b.id && a.linkedTo == b.linkedTo && a.phase == b.phase &&
+         a.residents == b.residents && a.cash == b.cash &&
+         a.specialsAvailable == b.specialsAvailable && a.tyytyvaisyys == b.tyytyvaisyys &&
+         a.tyytyvaisyysExtra == b.tyytyvaisyysExtra;
+}
+
+const QString kNotValidEnglish = "This is not a valid City of Jokva game file, sorry!";
+const QString kNotValidFinnish = "Tämä ei ole City of Jokva pelitiedosto, pahoittelen!";
+
+} // namespace
+
+using MainWinTest = AppTest;
+
+TEST_F(MainWinTest, OpeningRunsTheStartUpAndShowsTheWindow) {
+  WriteFile(Preferences::kFileName, "True\rEnglish\rTrue\rFalse\r0\r10000\rFalse\rTrue\rTrue\r");
+  GlobalValues.gameDisasters = false;
+  MainWin *w = OpenStartWindow();
+  EXPECT_TRUE(GlobalValues.gameDisasters) << "the preferences were read";
+  EXPECT_EQ(GlobalValues.thespeed, 10000);
+  EXPECT_TRUE(GlobalValues.arpa);
+  EXPECT_EQ(w->windowTitle(), "City of Jokva");
+  EXPECT_EQ(w->centralWidget()->size(), QSize(640, 480));
+  EXPECT_EQ(w->Canvas4->geometry(), QRect(79, 93, 130, 48));
+  EXPECT_EQ(w->Canvas5->geometry(), QRect(79, 333, 130, 34));
+  EXPECT_EQ(w->langOpt[1]->mapTo(w->centralWidget(), QPoint(0, 0)), QPoint(590, 14));
+  EXPECT_EQ(w->StaticText1->mapTo(w->centralWidget(), QPoint(0, 0)), QPoint(548, 446));
+  EXPECT_EQ(w->StaticText1->Text(), "b 1.5.1");
+  EXPECT_TRUE(w->Canvas6->toolTip().startsWith("Jokvan kaupunki - Jokva town, http://"));
+  EXPECT_TRUE(w->menuBar()->isVisible());
+  EXPECT_FALSE(Window1Exists()) << "no game window until the player starts one";
+  EXPECT_EQ(mainWin(), w) << "one start window";
+}
+
+TEST_F(MainWinTest, ButtonsShowTheEnglishAndTheFinnishPictures) {
+  {
+    MainWin *w = OpenStartWindow();
+    const QImage shot = Grab(w, "mainWin_English.png");
+    for (const Button &b : kButtons)
+      EXPECT_TRUE(Shows(shot, w->centralWidget(), w->*b.canvas, b.english()))
+          << (w->*b.canvas)->objectName().toStdString();
+    EXPECT_TRUE(Shows(shot, w->centralWidget(), w->langOpt[0], Englippu()));
+    EXPECT_TRUE(Shows(shot, w->centralWidget(), w->langOpt[1], Suomenlippu()));
+  }
+  CloseAll();
+  WriteFile(Preferences::kFileName, "True\rFinnish\r");
+  {
+    MainWin *w = OpenStartWindow();
+    const QImage shot = Grab(w, "mainWin_Finnish.png");
+    for (const Button &b : kButtons)
+      EXPECT_TRUE(Shows(shot, w->centralWidget(), w->*b.canvas, b.finnish()))
+          << (w->*b.canvas)->objectName().toStdString();
+  }
+}
+
+TEST_F(MainWinTest, AFlagRedrawsTheButtonsAtOnceAndRewritesTheFile) {
+  MainWin *w = OpenStartWindow();
+  // Settings as the options and a game at the fast speed leave them.
+  Preferences::SetPointerFrames(PointerColour::White);
+  GlobalValues.gameSounds = false;
+  GlobalValues.gridOption = true;
+  GlobalValues.thespeed = kSpeedFastRunning;
+
+  QTest::mouseClick(w->langOpt[1], Qt::LeftButton);
+  EXPECT_EQ(GlobalValues.gameLanguage, "Finnish");
+  for (const Button &b : kButtons) // drawn in the handler, before any repaint
+    EXPECT_TRUE(Holds(w->*b.canvas, b.finnish())) << (w->*b.canvas)->objectName().toStdString();
+  EXPECT_EQ(ReadFile(Preferences::kFileName),
+            "False\rFinnish\rFalse\rTrue\r1\r2000\rFalse\rTrue\rTrue\r");
+  EXPECT_EQ(GlobalValues.thespeed, kSpeedFastRunning) << "only the language changes";
+  const QImage shot = Grab(w, "mainWin_after_flag.png");
+  EXPECT_TRUE(Shows(shot, w->centralWidget(), w->Canvas4, aloitusFI_kuvake()));
+
+  // The flag of the language already chosen still writes the file.
+  QFile::remove(PathBeside(Preferences::kFileName));
+  QTest::mouseClick(w->langOpt[1], Qt::LeftButton);
+  EXPECT_EQ(Preferences::Read().gameLanguage, "Finnish");
+
+  QTest::mouseClick(w->langOpt[0], Qt::LeftButton);
+  EXPECT_EQ(GlobalValues.gameLanguage, "English");
+  for (const Button &b : kButtons)
+    EXPECT_TRUE(Holds(w->*b.canvas, b.english())) << (w->*b.canvas)->objectName().toStdString();
+  const PreferenceValues stored = Preferences::Read();
+  EXPECT_EQ(stored.gameLanguage, "English");
+  EXPECT_EQ(stored.thespeed, kSpeedFast) << "the fast choice survives";
+  EXPECT_EQ(stored.pointerColour, PointerColour::White);
+}
+
+TEST_F(MainWinTest, AFlagWithAnUnwritableFileStillChangesTheLanguage) {
+  MainWin *w = OpenStartWindow();
+  ASSERT_TRUE(QDir(dir.path()).mkdir(Preferences::kFileName));
+  QTest::mouseClick(w->langOpt[1], Qt::LeftButton);
+  EXPECT_EQ(GlobalValues.gameLanguage, "Finnish");
+  EXPECT_TRUE(Holds(w->Canvas4, aloitusFI_kuvake()));
+}
+
+TEST_F(MainWinTest, StartShowsTheGameWindowAndLaterOnlyBringsItToTheFront) {
+  MainWin *w = OpenStartWindow();
+  QTest::mouseClick(w->Canvas4, Qt::LeftButton);
+  ASSERT_TRUE(Window1Exists());
+  GameWindow *game = Window1();
+  EXPECT_TRUE(game->isVisible());
+  CityProperties.cash = 98765; // the running game
+  QTest::mouseClick(w->Canvas4, Qt::LeftButton);
+  EXPECT_EQ(Window1(), game);
+  EXPECT_EQ(CityProperties.cash, 98765) << "no new game";
+  EXPECT_TRUE(w->isVisible()) << "the start window stays open behind";
+}
+
+TEST_F(MainWinTest, EmblemOpensTheTownPageAndOptionsAndCreditsDoNothingYet) {
+  MainWin *w = OpenStartWindow();
+  QTest::mouseClick(w->Canvas6, Qt::LeftButton);
+  EXPECT_EQ(dialogs.openedUrls, QStringList{MainWin::kTownAddress});
+  QTest::mouseClick(w->Canvas1, Qt::LeftButton); // the logo
+  EXPECT_EQ(dialogs.openedUrls.size(), 1);
+  EXPECT_FALSE(Window1Exists());
+}
+
+TEST_F(MainWinTest, QuitEndsTheProgramAtOnce) {
+  MainWin *w = OpenStartWindow();
+  QTimer safety;
+  safety.setSingleShot(true);
+  QObject::connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  safety.start(5000);
+  QTimer::singleShot(0, [w] { QTest::mouseClick(w->Canvas5, Qt::LeftButton); });
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  EXPECT_TRUE(dialogs.messages.isEmpty()) << "nothing is asked";
+}
+
+TEST_F(MainWinTest, LoadCancelledDoesNothing) {
+  MainWin *w = OpenStartWindow();
+  QTest::mouseClick(w->Canvas2, Qt::LeftButton);
+  EXPECT_EQ(dialogs.openCalls, 1);
+  EXPECT_FALSE(Window1Exists());
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(MainWinTest, LoadAGoodFileOpensTheGameWindowWithTheCity) {
+  MainWin *w = OpenStartWindow();
+  dialogs.openAnswers = {WriteSavedCity("town.jvs")};
+  QTest::mouseClick(w->Canvas2, Qt::LeftButton);
+  ASSERT_TRUE(Window1Exists());
+  EXPECT_TRUE(Window1()->isVisible());
+  EXPECT_TRUE(HoldsSavedCity());
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+  EXPECT_EQ(GlobalValues.defaultName, "Jokva") << "the new game's name stays";
+
+  // Into a running game: the same window, the city replaced, the name kept.
+  GameWindow *game = Window1();
+  GlobalValues.defaultName = "mine.jvs";
+  dialogs.openAnswers = {WriteSavedCity("other.jvs", 777)};
+  QTest::mouseClick(w->Canvas2, Qt::LeftButton);
+  EXPECT_EQ(Window1(), game);
+  EXPECT_TRUE(HoldsSavedCity(777));
+  EXPECT_EQ(GlobalValues.defaultName, "mine.jvs");
+}
+
+TEST_F(MainWinTest, LoadABadFileShowsTheMessageAndLeavesARunningGameUntouched) {
+  MainWin *w = OpenStartWindow();
+  QTest::mouseClick(w->Canvas4, Qt::LeftButton);
+  GameWindow *game = Window1();
+  GlobalValues.defaultName = "mine.jvs";
+  const auto before = Snapshot();
+  WriteFile("notes.txt", "cityofjokva\rthis is no city\r");
+  const struct {
+    int flag;
+    QString path;
+    QString message;
+  } cases[] = {
+      {0, PathBeside("notes.txt"), kNotValidEnglish},
+      {1, PathBeside("notes.txt"), kNotValidFinnish},
+      {0, PathBeside("missing.jvs"), kNotValidEnglish},
+      {0, dir.path(), kNotValidEnglish}, // a folder cannot be read
+  };
+  for (const auto &c : cases) {
+    QTest::mouseClick(w->langOpt[c.flag], Qt::LeftButton);
+    dialogs.messages.clear();
+    dialogs.openAnswers = {c.path};
+    QTest::mouseClick(w->Canvas2, Qt::LeftButton);
+    EXPECT_EQ(dialogs.messages, QStringList{c.message}) << c.path.toStdString();
+    ASSERT_TRUE(Window1Exists()) << c.path.toStdString();
+    EXPECT_EQ(Window1(), game);
+    EXPECT_TRUE(game->isVisible());
+    EXPECT_TRUE(SameCity(CityProperties, *before));
+    EXPECT_EQ(GlobalValues.defaultName, "mine.jvs");
+  }
+}
+
+TEST_F(MainWinTest, LoadABadFileWithoutAGameOpensNoGameWindow) {
+  MainWin *w = OpenStartWindow();
+  WriteFile("empty.jvs", "");
+  dialogs.openAnswers = {PathBeside("empty.jvs")};
+  QTest::mouseClick(w->Canvas2, Qt::LeftButton);
+  EXPECT_EQ(dialogs.messages, QStringList{kNotValidEnglish});
+  EXPECT_FALSE(Window1Exists());
+}

@@ -1,0 +1,87 @@
+#include "AppFixture.h"
+#include "screen/MenuBar1.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+TEST(MenuBar1Test, MenusItemsCaptionsAndShortcutsInOrder) {
+  QMainWindow window;
+  QMenuBar *bar = MenuBar1(&window);
+  ASSERT_EQ(window.menuBar(), bar);
+  const QList<QAction *> menus = bar->actions();
+  ASSERT_EQ(menus.size(), 2);
+  EXPECT_EQ(menus[0]->text(), "&File");
+  EXPECT_EQ(menus[1]->text(), "&Edit");
+
+  const struct {
+    const char *name, *caption, *shortcut;
+  } file[] = {{"FileNewgame", "New game", "Ctrl+N"},
+              {"FileLoadgame", "Load game", "Ctrl+L"},
+              {"FileSave", "Save", "Ctrl+S"},
+              {"FileQuit", "Quit", "Ctrl+Q"}},
+    edit[] = {{"EditUndo", "&Undo", "Ctrl+Z"},   {"UntitledMenu1", "-", ""},
+              {"EditCut", "Cu&t", "Ctrl+X"},     {"EditCopy", "&Copy", "Ctrl+C"},
+              {"EditPaste", "&Paste", "Ctrl+V"}, {"EditClear", "Clear", ""},
+              {"UntitledMenu0", "-", ""},        {"EditSelectAll", "Select &All", "Ctrl+A"}};
+  const QList<QAction *> fileItems = menus[0]->menu()->actions();
+  const QList<QAction *> editItems = menus[1]->menu()->actions();
+  ASSERT_EQ(fileItems.size(), 4);
+  ASSERT_EQ(editItems.size(), 8);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(fileItems[i]->objectName(), file[i].name);
+    EXPECT_EQ(fileItems[i]->text(), file[i].caption);
+    EXPECT_EQ(fileItems[i]->shortcut(), QKeySequence(file[i].shortcut)) << file[i].name;
+    EXPECT_TRUE(fileItems[i]->isEnabled());
+  }
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(editItems[i]->objectName(), edit[i].name);
+    EXPECT_EQ(editItems[i]->isSeparator(), QString(edit[i].caption) == "-") << edit[i].name;
+    if (!editItems[i]->isSeparator()) EXPECT_EQ(editItems[i]->text(), edit[i].caption);
+    EXPECT_EQ(editItems[i]->shortcut(), QKeySequence(edit[i].shortcut)) << edit[i].name;
+  }
+  EXPECT_EQ(MenuBar1Item("FileQuit")->menuRole(), QAction::QuitRole);
+  EXPECT_EQ(MenuBar1Item("FileSave")->menuRole(), QAction::NoRole);
+  EXPECT_EQ(MenuBar1(&window), bar) << "one bar per window";
+}
+
+TEST(MenuBar1Test, EveryWindowHasItsOwnBarOverTheSameItems) {
+  QMainWindow a, b;
+  QMenuBar *barA = MenuBar1(&a);
+  QMenuBar *barB = MenuBar1(&b);
+  EXPECT_NE(barA, barB);
+  for (const QString &name : MenuBar1ItemNames()) {
+    QAction *item = MenuBar1Item(name);
+    ASSERT_TRUE(item) << name.toStdString();
+    const QList<QObject *> shownIn = item->associatedObjects();
+    EXPECT_TRUE(std::any_of(shownIn.begin(), shownIn.end(), [&](QObject *o) {
+      return o->parent() == barA;
+    })) << name.toStdString();
+    EXPECT_TRUE(std::any_of(shownIn.begin(), shownIn.end(), [&](QObject *o) {
+      return o->parent() == barB;
+    })) << name.toStdString();
+  }
+}
+
+TEST(MenuBar1Test, ItemsOtherThanQuitDoNothing) {
+  // Choosing them changes nothing of the game.
+  GlobalValues.defaultName = "Jokva";
+  CityProperties.cash = 1234;
+  for (const char *name : {"FileNewgame", "FileLoadgame", "FileSave", "EditUndo", "EditCut",
+                           "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
+    MenuBar1Item(name)->trigger();
+  EXPECT_EQ(CityProperties.cash, 1234);
+  EXPECT_EQ(GlobalValues.defaultName, "Jokva");
+}
+
+TEST(MenuBar1Test, QuitEndsTheEventLoop) {
+  // Runs the application's own loop; a timer ends it with 1 should Quit fail.
+  QTimer safety;
+  safety.setSingleShot(true);
+  QObject::connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  safety.start(5000);
+  QTimer::singleShot(0, [] { MenuBar1Item("FileQuit")->trigger(); });
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+}
