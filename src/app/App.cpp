@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/MainWin.h"
 #include "screen/GameWindow.h"
 #include "screen/MenuBar1.h"
 #include "simulation/CityRules.h"
@@ -25,10 +26,7 @@ bool App::event(QEvent *event) {
 }
 
 void App::Event_OpenDocument(const QString &item) {
-  GameWindow *game = Window1();
-  game->show();
-  game->raise();
-  game->activateWindow();
+  GameWindow *game = ShowWindow1();
   if (item.isEmpty()) return;
   // The rules show the message box for a file that is not a saved city and
   // then leave the city as it was.

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QLayout>
 #include <QPainter>
 #include <QScreen>
 #include <memory>
@@ -70,13 +71,6 @@ Canvas *NewCanvas(QWidget *parent, const QString &name, int left, int top, int w
   auto *c = new Canvas(parent, name);
   c->setGeometry(left, top, width, height);
   return c;
-}
-
-// Brings a window to the front (showing it first when hidden).
-void ShowInFront(QWidget *window) {
-  window->show();
-  window->raise();
-  window->activateWindow();
 }
 
 // The picture of a language-dependent button in the current language.
@@ -205,7 +199,7 @@ bool MainWin::langOpt_MouseDown(int index) {
 }
 
 bool MainWin::Canvas4_MouseDown() {
-  ShowInFront(Window1());
+  ShowWindow1();
   return false;
 }
 
@@ -250,8 +244,7 @@ void MainWin::PreLoad() {
     return;
   }
 
-  GameWindow *game = Window1();
-  ShowInFront(game);
+  GameWindow *game = ShowWindow1();
   AdoptSavedCity(*loaded);
   game->UpdateSprites();
 }
@@ -281,4 +274,12 @@ MainWin *mainWin() {
 
 bool mainWinExists() {
   return Instance() != nullptr;
+}
+
+GameWindow *ShowWindow1() {
+  GameWindow *game = Window1();
+  game->show();
+  game->raise();
+  game->activateWindow();
+  return game;
 }

@@ -73,3 +73,8 @@ private:
 MainWin *mainWin();
 // Whether a start window exists, without making one.
 bool mainWinExists();
+
+class GameWindow;
+// The game window brought to the front, made first (with a new game) when
+// none exists: what the start button does, and where a load begins.
+GameWindow *ShowWindow1();

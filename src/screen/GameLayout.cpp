@@ -127,6 +127,7 @@ void GameWindow::BuildControls() {
   karttakuva =
       MakeCanvas(w, "karttakuva", 35, 50, 100, 100, "Klikkaa haluamaasi pisteeseen kartalla");
   karttakuva->Backdrop = jokv_uusikartta();
+  karttakuva->Paint = [this](Graphics &g) { karttakuva_Paint(g); };
 
   updateSS = new Timer(this, QStringLiteral("updateSS"), 2, 150);
   updateSS->Action = [this] { updateSS_Action(); };

@@ -5,6 +5,7 @@
 #include "platform/PopupMenu.h"
 #include "platform/StaticText.h"
 #include "platform/Timer.h"
+#include "screen/MenuBar1.h"
 #include "state/CityProperties.h"
 #include "state/GlobalValues.h"
 #include "state/Messages.h"
@@ -51,12 +52,19 @@ GameWindow::GameWindow() : QMainWindow(nullptr) {
                  Qt::WindowCloseButtonHint);
   if (!GlobalValues.arpa) GlobalValues.arpa = std::make_shared<Random>();
   BuildControls();
+  MenuBar1(this); // the game's menu bar, with no handlers of this window
   // Not resizable: the window keeps the size of its content and menu bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 GameWindow::~GameWindow() {
   if (theWindow == this) theWindow = nullptr;
+}
+
+void GameWindow::Show() {
+  show();
+  raise();
+  activateWindow();
 }
 
 void GameWindow::Event_Open() {

@@ -86,6 +86,9 @@ public:
   // The city rules working on this window (the census, placement, disasters...).
   CityRules rules{*this};
 
+  // Shows the window and brings it to the front; its game goes on unchanged.
+  void Show();
+
   // --- Set-up and events ---
   void Init();
   void Event_Open();

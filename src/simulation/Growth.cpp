@@ -48,10 +48,10 @@ void StartSite(int t, int kind, int columns) {
 
 // How one plot kind grows in blocks.
 struct GrowthRule {
-  int plot;      // the connected plot kind of the block
-  int threshold; // a block grows only above this contentment
-  int site2x2;   // the site of a 2 x 2 block
-  int site3x2;   // the site of a 3 x 2 block, 0 when the plot has none
+  int plot;                          // the connected plot kind of the block
+  int threshold;                     // a block grows only above this contentment
+  int site2x2;                       // the site of a 2 x 2 block
+  int site3x2;                       // the site of a 3 x 2 block, 0 when the plot has none
   bool (*choosesWide)(Random &arpa); // the draw that picks the 3 x 2 site
 };
 
@@ -120,7 +120,8 @@ void CityRules::CheckFreeZones2(int t) {
 void CityRules::CheckFreeZones3(int t) {
   static constexpr GrowthRule rule{kindOldTownPlotConnected, 40, kindOldTownSite1, 0, nullptr};
   if (!IsTile(t) || GrowBlock(t, rule)) return;
-  if (GlobalValues.arpa->InRange(1, 50) == 20 && CityProperties.tyytyvaisyys > 40) MakeParkingLot(t);
+  if (GlobalValues.arpa->InRange(1, 50) == 20 && CityProperties.tyytyvaisyys > 40)
+    MakeParkingLot(t);
 }
 
 void CityRules::Abandon(int t) {

@@ -98,8 +98,7 @@ void CityRules::UpdateObjects(int t) {
   }
 
   // Abandoned buildings are cleared.
-  if ((kind == kindAbandonedHouse || kind == kindAbandonedApartment) && phase == 8)
-    ClearRuin(t, 2);
+  if ((kind == kindAbandonedHouse || kind == kindAbandonedApartment) && phase == 8) ClearRuin(t, 2);
   if ((kind == kindAbandonedRowHouse || kind == kindAbandonedBigApartment) && phase == 8)
     ClearRuin(t, 3);
 
@@ -118,10 +117,18 @@ void CityRules::UpdateObjects(int t) {
       if (GlobalValues.fires < 20 && arpa.InRange(1, 7) == 3) {
         int target = 0;
         switch (arpa.InRange(1, 4)) {
-        case 1: target = t - kMapSize; break;
-        case 2: target = t - 1; break;
-        case 3: target = t + kMapSize; break;
-        case 4: target = t + 1; break;
+        case 1:
+          target = t - kMapSize;
+          break;
+        case 2:
+          target = t - 1;
+          break;
+        case 3:
+          target = t + kMapSize;
+          break;
+        case 4:
+          target = t + 1;
+          break;
         }
         if (IsTile(target) && IsDestructible(city.id[target])) {
           DZone2(target);

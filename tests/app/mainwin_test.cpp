@@ -4,6 +4,7 @@
 #include "state/Preferences.h"
 
 #include <QDir>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -123,8 +124,9 @@ TEST_F(MainWinTest, AFlagRedrawsTheButtonsAtOnceAndRewritesTheFile) {
   EXPECT_EQ(GlobalValues.gameLanguage, "Finnish");
   for (const Button &b : kButtons) // drawn in the handler, before any repaint
     EXPECT_TRUE(Holds(w->*b.canvas, b.finnish())) << (w->*b.canvas)->objectName().toStdString();
-  EXPECT_EQ(ReadFile(Preferences::kFileName),
-            "False\rFinnish\rFalse\rTrue\r1\r2000\rFalse\rTrue\rTrue\r");
+  // (No music folder beside the program: start-up switched music off.)
+  EXPECT_EQ(ReadFile(Preferences::kFileName).toStdString(),
+            "False\rFinnish\rFalse\rTrue\r1\r2000\rFalse\rFalse\rTrue\r");
   EXPECT_EQ(GlobalValues.thespeed, kSpeedFastRunning) << "only the language changes";
   const QImage shot = Grab(w, "mainWin_after_flag.png");
   EXPECT_TRUE(Shows(shot, w->centralWidget(), w->Canvas4, aloitusFI_kuvake()));

@@ -39,7 +39,8 @@ TEST(MenuBar1Test, MenusItemsCaptionsAndShortcutsInOrder) {
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(editItems[i]->objectName(), edit[i].name);
     EXPECT_EQ(editItems[i]->isSeparator(), QString(edit[i].caption) == "-") << edit[i].name;
-    if (!editItems[i]->isSeparator()) EXPECT_EQ(editItems[i]->text(), edit[i].caption);
+    EXPECT_TRUE(editItems[i]->isSeparator() || editItems[i]->text() == edit[i].caption)
+        << edit[i].name;
     EXPECT_EQ(editItems[i]->shortcut(), QKeySequence(edit[i].shortcut)) << edit[i].name;
   }
   EXPECT_EQ(MenuBar1Item("FileQuit")->menuRole(), QAction::QuitRole);

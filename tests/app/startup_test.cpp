@@ -142,8 +142,8 @@ TEST(FloodMasks, TheGamesMasksSetBothFloodAreas) {
     for (int t = 1; t <= kTileCount; ++t) {
       const bool black = qGray(image.pixel(TileColumn(t), TileRow(t))) == 0;
       const bool white = qGray(image.pixel(TileColumn(t), TileRow(t))) == 255;
-      if (black) EXPECT_TRUE((*areas[m])[t]) << "mask " << m << " tile " << t;
-      if (white) EXPECT_FALSE((*areas[m])[t]) << "mask " << m << " tile " << t;
+      const bool flag = (*areas[m])[t];
+      ASSERT_TRUE(black ? flag : !white || !flag) << "mask " << m << " tile " << t;
       marked += (*areas[m])[t];
     }
     EXPECT_GT(marked, 0) << "mask " << m;

@@ -1,4 +1,8 @@
 #include "Artgen.h"
+#include "simulation/CityRules.h"
+#include "state/CityProperties.h"
+#include "state/TileKinds.h"
+#include "support/RecordingScreen.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,28 +105,47 @@ TEST(ArtgenMasks, CoastOffersEverySite) {
     EXPECT_GE(marinas[side], 3) << "side " << side;
 }
 
-TEST(ArtgenMasks, StartViewIsOpenLandWithBothChannels) {
+TEST(ArtgenMasks, StartViewIsOpenLand) {
   const Masks &m = TheMasks();
   // The diamond of tiles shown from the start origin (column 142, row 83).
-  int cells = 0, open = 0, channelsNS = 0, channelsEW = 0;
+  int cells = 0, open = 0;
   for (int r = 83; r <= 114; ++r)
     for (int c = 142; c <= 173; ++c) {
       if (c - r < 46 || c - r > 71 || c + r < 236 || c + r > 274) continue;
       ++cells;
       open += m.Open(c, r);
-      if (m.water(c, r)) {
-        channelsNS += !m.water(c, r - 1) && !m.water(c, r + 1);
-        channelsEW += !m.water(c - 1, r) && !m.water(c + 1, r);
-      }
     }
   EXPECT_EQ(cells, 506);
   EXPECT_GE(open, 350);
-  EXPECT_GT(channelsNS, 0);
-  EXPECT_GT(channelsEW, 0);
   // Room for the town hall (4x4) and its roads at once.
   for (int r = 92; r <= 97; ++r)
     for (int c = 148; c <= 155; ++c)
       EXPECT_TRUE(m.Open(c, r)) << c << "," << r;
+}
+
+// The map a new game makes (forest left out), shaped by the game's own shore pass.
+TEST(ArtgenMasks, ShorePassGivesBridgeChannelsInTheStartView) {
+  const Masks &m = TheMasks();
+  for (int r = 0; r < 250; ++r)
+    for (int c = 0; c < 250; ++c)
+      CityProperties.id[TileIndex(c, r)] = m.water(c, r) ? kindWater : 1;
+  RecordingScreen screen;
+  CityRules rules(screen);
+  rules.CheckLandfall();
+  int channels[2] = {}, inView[2] = {};
+  for (int r = 0; r < 250; ++r)
+    for (int c = 0; c < 250; ++c) {
+      const int k = CityProperties.id[TileIndex(c, r)];
+      if (k != kindShore15 && k != kindShore37) continue;
+      const int which = k == kindShore15 ? 0 : 1;
+      ++channels[which];
+      inView[which] += c - r >= 46 && c - r <= 71 && c + r >= 236 && c + r <= 274;
+    }
+  CityProperties = CityPropertiesData{};
+  EXPECT_GE(channels[0], 20);
+  EXPECT_GE(channels[1], 20);
+  EXPECT_GT(inView[0], 0);
+  EXPECT_GT(inView[1], 0);
 }
 
 QByteArray Read(const QString &path) {

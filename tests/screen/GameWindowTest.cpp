@@ -2,10 +2,11 @@
 #include "platform/PopupMenu.h"
 #include "platform/StaticText.h"
 #include "platform/Timer.h"
+#include "screen/ScreenFixture.h"
 #include "screen/ViewGeometry.h"
 #include "state/Messages.h"
 #include "state/TileKinds.h"
-#include "tests/screen/ScreenFixture.h"
+#include <QMenuBar>
 #include <QPainter>
 #include <QScrollBar>
 #include <QtTest/QTest>
@@ -86,6 +87,8 @@ TEST_F(GameWindowTest, EveryControlHasItsPlaceSizeAndHelpTag) {
   EXPECT_EQ(board->size(), QSize(1000, 700));
   EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "not resizable";
   EXPECT_EQ(w->windowTitle(), QStringLiteral("City of Jokva"));
+  ASSERT_NE(w->menuBar(), nullptr);
+  EXPECT_EQ(w->menuBar()->actions().size(), 2) << "File and Edit";
   for (const Place &p : kPlaces) {
     SCOPED_TRACE(p.name);
     auto *c = board->findChild<QWidget *>(QString::fromUtf8(p.name));
@@ -197,12 +200,19 @@ TEST_F(GameWindowTest, OpeningSetsUpANewGame) {
   EXPECT_GT(shore, 0);
   EXPECT_GT(ground, 0);
 
+  // Showing an open window only brings it to the front.
+  CityProperties.cash = 1234;
+  Window1()->Show();
+  EXPECT_EQ(Window1(), w);
+  EXPECT_EQ(CityProperties.cash, 1234);
+
   CloseWindow1();
   EXPECT_FALSE(Window1Exists());
   GameWindow *again = Window1();
   EXPECT_NE(again, nullptr);
   EXPECT_TRUE(Window1Exists());
   EXPECT_EQ(again->xposition, 142);
+  EXPECT_EQ(CityProperties.cash, 1500) << "a new game";
 }
 
 TEST_F(GameWindowTest, SpeedAndGridSettingsAtOpening) {
@@ -336,9 +346,14 @@ TEST_F(GameWindowTest, WideAndTallPicturesAreShiftedAndOrdered) {
 
 TEST_F(GameWindowTest, RefreshMovesTheMiniMapMarker) {
   GameWindow *w = Open();
+  QCoreApplication::processEvents(); // the first paint of a shown window keeps the marker
+  bool first = true;
   for (auto [x, y] : {std::pair{142, 83}, std::pair{0, 0}, std::pair{37, 201}}) {
-    w->SetViewOrigin(x, y);
-    w->UpdateSprites();
+    if (!first) {
+      w->SetViewOrigin(x, y);
+      w->UpdateSprites();
+    }
+    first = false;
     QImage expected = std::as_const(*jokv_uusikartta())
                           .image()
                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -1,4 +1,5 @@
 #include "platform/SpriteSurface.h"
+#include <QCoreApplication>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -24,13 +25,13 @@ TEST(SpriteSurface, DrawsByPriorityThenCreationOrder) {
   green->Priority = 5;
   ss.Update();
   EXPECT_EQ(At(ss, 15, 5), kBlue);   // higher priority over the earlier-made red
-  EXPECT_EQ(At(ss, 25, 15), kGreen); // equal priority: the later-made on top
+  EXPECT_EQ(At(ss, 20, 15), kGreen); // equal priority: the later-made on top
   EXPECT_EQ(At(ss, 8, 25), kGreen);
 
   red->Priority = 8;
   ss.Update();
   EXPECT_EQ(At(ss, 15, 5), kRed);
-  EXPECT_EQ(At(ss, 25, 15), kRed);
+  EXPECT_EQ(At(ss, 20, 15), kRed);
 }
 
 TEST(SpriteSurface, WhiteIsNeverDrawnAndOnlyUpdateMakesAFrame) {

@@ -14,7 +14,9 @@ TEST(ViewTables, CornerCellsHaveTheirPositionsAndDrawOrder) {
     SCOPED_TRACE(c.cell);
     EXPECT_EQ(GlobalValues.basicx[c.cell], c.x);
     EXPECT_EQ(GlobalValues.basicy[c.cell], c.y);
-    if (c.prior >= 0) EXPECT_EQ(GlobalValues.theprior[c.cell], c.prior);
+    if (c.prior >= 0) {
+      EXPECT_EQ(GlobalValues.theprior[c.cell], c.prior);
+    }
   }
   EXPECT_EQ(GlobalValues.basicx[0], 0);
   EXPECT_EQ(GlobalValues.theprior[0], 0);
@@ -27,8 +29,12 @@ TEST(ViewTables, DrawOrderRisesAlongRowsAndColumnsAndRepeats) {
   for (int r = 0; r < 32; ++r)
     for (int c = 1; c <= 32; ++c) {
       const int i = c + 32 * r;
-      if (c < 32) EXPECT_LT(GlobalValues.theprior[i], GlobalValues.theprior[i + 1]) << i;
-      if (r < 31) EXPECT_LT(GlobalValues.theprior[i], GlobalValues.theprior[i + 32]) << i;
+      if (c < 32) {
+        EXPECT_LT(GlobalValues.theprior[i], GlobalValues.theprior[i + 1]) << i;
+      }
+      if (r < 31) {
+        EXPECT_LT(GlobalValues.theprior[i], GlobalValues.theprior[i + 32]) << i;
+      }
     }
   // Only the 30 cells nearest the top corner lie at or under the grid's 50.
   int atMost50 = 0;

@@ -43,9 +43,9 @@ TEST_F(GrowthTest, RoadConnectionSwitchesEveryPlotPairWithinTheFiveByFiveSquare)
       {kindHousePlot, -2, -2, kindRoadEW, kindHousePlotConnected},
       {kindHousePlot, 2, 2, kindRoadNES, kindHousePlotConnected},
       {kindHousePlot, 0, 1, kindRoadNS, kindHousePlotConnected},
-      {kindHousePlot, 0, 3, kindRoadEW, kindHousePlot},      // outside the square
-      {kindHousePlot, -3, 0, kindRoadEW, kindHousePlot},     // outside the square
-      {kindHousePlot, 1, 0, kindBridgeNS, kindHousePlot},    // bridges do not connect
+      {kindHousePlot, 0, 3, kindRoadEW, kindHousePlot},   // outside the square
+      {kindHousePlot, -3, 0, kindRoadEW, kindHousePlot},  // outside the square
+      {kindHousePlot, 1, 0, kindBridgeNS, kindHousePlot}, // bridges do not connect
       {kindHousePlot, 0, -1, kindBridgeEW, kindHousePlot},
       {kindHousePlotConnected, 0, 0, 0, kindHousePlot},
       {kindHousePlotConnected, 2, -2, kindRoadESW, kindHousePlotConnected},
@@ -63,8 +63,8 @@ TEST_F(GrowthTest, RoadConnectionSwitchesEveryPlotPairWithinTheFiveByFiveSquare)
     CityProperties.linkedTo[t] = 9;
     if (c.road) CityProperties.id[t + 250 * c.roadRow + c.roadColumn] = c.road;
     rules.CheckRoadConnection(t);
-    EXPECT_EQ(CityProperties.id[t], c.becomes) << c.plot << " road " << c.road << " at "
-                                                 << c.roadRow << "," << c.roadColumn;
+    EXPECT_EQ(CityProperties.id[t], c.becomes)
+        << c.plot << " road " << c.road << " at " << c.roadRow << "," << c.roadColumn;
     // Phase, residents and links are not touched.
     EXPECT_EQ(CityProperties.phase[t], 7);
     EXPECT_EQ(CityProperties.residents[t], 3);
@@ -177,9 +177,15 @@ TEST_F(GrowthTest, BlocksAndLonePlotsGrowByTheContentmentScaledDraw) {
       arpa().Push(d);
     arpa().Push(777); // a sentinel: no draw beyond those the rule orders
     switch (c.check) {
-    case kHouses: rules.CheckFreeZones(a); break;
-    case kApartments: rules.CheckFreeZones2(a); break;
-    case kOldTown: rules.CheckFreeZones3(a); break;
+    case kHouses:
+      rules.CheckFreeZones(a);
+      break;
+    case kApartments:
+      rules.CheckFreeZones2(a);
+      break;
+    case kOldTown:
+      rules.CheckFreeZones3(a);
+      break;
     }
     EXPECT_EQ(arpa().ScriptedLeft(), 1u);
     EXPECT_EQ(CityProperties.id[a], c.anchorBecomes);
@@ -204,10 +210,10 @@ TEST_F(GrowthTest, ANorthWestPlotWithoutGrowthNeverFallsBackToTheLonePlotRule) {
   const int a = TileIndex(50, 50);
   PutPlots(a, kindHousePlotConnected, 2, 2);
   arpa().Script({999, 1, 399, 1});
-  rules.CheckFreeZones(a);         // block draw fails: stays a plot
-  rules.CheckFreeZones(a + 1);     // lone: 1 < 50, a small-house site
-  rules.CheckFreeZones(a + 250);   // lone: 399 >= 50, stays a plot
-  rules.CheckFreeZones(a + 251);   // lone: small-house site
+  rules.CheckFreeZones(a);       // block draw fails: stays a plot
+  rules.CheckFreeZones(a + 1);   // lone: 1 < 50, a small-house site
+  rules.CheckFreeZones(a + 250); // lone: 399 >= 50, stays a plot
+  rules.CheckFreeZones(a + 251); // lone: small-house site
   EXPECT_EQ(CityProperties.id[a], kindHousePlotConnected);
   EXPECT_EQ(CityProperties.id[a + 1], kindSmallHouseSite1);
   EXPECT_EQ(CityProperties.id[a + 250], kindHousePlotConnected);
@@ -253,9 +259,15 @@ TEST_F(GrowthTest, BlocksNeverWrapAcrossTheMapsEdges) {
       arpa().Push(d);
     arpa().Push(777);
     switch (c.check) {
-    case kHouses: rules.CheckFreeZones(a); break;
-    case kApartments: rules.CheckFreeZones2(a); break;
-    case kOldTown: rules.CheckFreeZones3(a); break;
+    case kHouses:
+      rules.CheckFreeZones(a);
+      break;
+    case kApartments:
+      rules.CheckFreeZones2(a);
+      break;
+    case kOldTown:
+      rules.CheckFreeZones3(a);
+      break;
     }
     EXPECT_EQ(arpa().ScriptedLeft(), 1u);
     EXPECT_EQ(CityProperties.id[a], c.anchorBecomes);

@@ -33,28 +33,65 @@ struct Chain {
 TEST_F(PhaseTest, EveryConstructionChainStageByStage) {
   const Chain chains[] = {
       {"small house",
-       {{kindSmallHouseSite1, 3}, {kindSmallHouseSite2, 3}, {kindSmallHouseSite3, 3},
+       {{kindSmallHouseSite1, 3},
+        {kindSmallHouseSite2, 3},
+        {kindSmallHouseSite3, 3},
         {kindSmallHouseSite4, 4}},
-       1, 51, 4, kindSmallHouse2, 4, 0},
+       1,
+       51,
+       4,
+       kindSmallHouse2,
+       4,
+       0},
       {"detached house",
        {{kindHouseSite1, 3}, {kindHouseSite2, 3}, {kindHouseSite3, 3}, {kindHouseSite4, 4}},
-       2, 57, 6, kindHouse3, 6, 0},
+       2,
+       57,
+       6,
+       kindHouse3,
+       6,
+       0},
       {"row house",
-       {{kindRowHouseSite1, 3}, {kindRowHouseSite2, 3}, {kindRowHouseSite3, 4},
+       {{kindRowHouseSite1, 3},
+        {kindRowHouseSite2, 3},
+        {kindRowHouseSite3, 4},
         {kindRowHouseSite4, 4}},
-       3, 66, 15, kindRowHouse2, 15, 0},
+       3,
+       66,
+       15,
+       kindRowHouse2,
+       15,
+       0},
       {"apartment 3x2",
-       {{kindBigApartmentSite1, 4}, {kindBigApartmentSite2, 4}, {kindBigApartmentSite3, 5},
+       {{kindBigApartmentSite1, 4},
+        {kindBigApartmentSite2, 4},
+        {kindBigApartmentSite3, 5},
         {kindBigApartmentSite4, 4}},
-       3, 77, 36, kindBigApartment3, 36, 0},
+       3,
+       77,
+       36,
+       kindBigApartment3,
+       36,
+       0},
       {"apartment 2x2",
-       {{kindApartmentSite1, 4}, {kindApartmentSite2, 4}, {kindApartmentSite3, 6},
+       {{kindApartmentSite1, 4},
+        {kindApartmentSite2, 4},
+        {kindApartmentSite3, 6},
         {kindApartmentSite4, 5}},
-       2, 70, 90, kindApartment1, 90, 0},
+       2,
+       70,
+       90,
+       kindApartment1,
+       90,
+       0},
       {"old town",
-       {{kindOldTownSite1, 3}, {kindOldTownSite2, 3}, {kindOldTownSite3, 3},
-        {kindOldTownSite4, 4}},
-       2, 173, 9, kindOldTownBuilding7, 9, 2},
+       {{kindOldTownSite1, 3}, {kindOldTownSite2, 3}, {kindOldTownSite3, 3}, {kindOldTownSite4, 4}},
+       2,
+       173,
+       9,
+       kindOldTownBuilding7,
+       9,
+       2},
   };
   const int a = TileIndex(60, 60);
   for (const Chain &chain : chains) {
@@ -226,7 +263,7 @@ TEST_F(PhaseTest, AFireBurnsOnOrDiesOutByTheDrawAgainstTheFireStations) {
     bool burnsOn;
   };
   const Case cases[] = {
-      {0, 1, true}, {0, 9, true}, {0, 10, false}, {0, 1000, false},
+      {0, 1, true}, {0, 9, true},   {0, 10, false}, {0, 1000, false},
       {5, 9, true}, {5, 10, false}, {5, 20, false},
   };
   const int t = TileIndex(100, 100);
@@ -313,12 +350,12 @@ TEST_F(PhaseTest, SpreadNeedsFewerThanTwentyFiresAndABurnableTarget) {
   };
   const Case cases[] = {
       {19, 3, kindLand2, true, 1},
-      {20, 3, kindLand2, false, 4},       // 20 fires counted: no spread draw
+      {20, 3, kindLand2, false, 4}, // 20 fires counted: no spread draw
       {25, 3, kindLand2, false, 4},
-      {0, 2, kindLand2, false, 3},        // no direction drawn
-      {0, 3, kindWater, false, 2},        // water and shore do not catch fire
+      {0, 2, kindLand2, false, 3}, // no direction drawn
+      {0, 3, kindWater, false, 2}, // water and shore do not catch fire
       {0, 3, kindShore1357, false, 2},
-      {0, 3, kindFire, false, 2},         // burning already
+      {0, 3, kindFire, false, 2}, // burning already
       {0, 3, kindRoadEW, true, 1},
       {0, 3, kindHousePlot, true, 1},
       {0, 3, kindMarinaWest, true, 1},

@@ -46,11 +46,10 @@ struct Circle {
 constexpr Circle kIslands[] = {{170, 150, 6}, {200, 135, 5}, {150, 190, 8},
                                {218, 178, 4}, {100, 165, 7}, {235, 120, 5}};
 
-constexpr Circle kForests[] = {{28, 30, 15},  {70, 22, 13},  {112, 24, 10}, {150, 14, 9},
-                               {200, 26, 15}, {236, 40, 10}, {22, 78, 13},  {62, 70, 16},
-                               {96, 56, 9},   {148, 50, 11}, {188, 62, 9},  {42, 102, 10},
-                               {90, 98, 10},  {225, 20, 8},  {150, 190, 6}, {100, 165, 5},
-                               {12, 150, 0},  {185, 44, 7},  {120, 75, 8},  {232, 75, 0}};
+constexpr Circle kForests[] = {
+    {28, 30, 15}, {70, 22, 13}, {112, 24, 10}, {150, 14, 9},  {200, 26, 15}, {236, 40, 10},
+    {22, 78, 13}, {62, 70, 16}, {96, 56, 9},   {148, 50, 11}, {188, 62, 9},  {42, 102, 10},
+    {90, 98, 10}, {225, 20, 8}, {150, 190, 6}, {100, 165, 5}, {185, 44, 7},  {120, 75, 8}};
 
 bool InCircle(int x, int y, const Circle &c, double scale = 1.0) {
   const double dx = x - c.x, dy = y - c.y;
@@ -105,7 +104,7 @@ TerrainMap Build() {
       if (townCentre || corridor || twinTown || nearWater(x, y, 3)) continue;
       const double wobble = 0.55 + 0.6 * SmoothNoise(x, y, 7, 7) + 0.3 * SmoothNoise(x, y, 3, 8);
       for (const Circle &c : kForests)
-        if (c.r > 0 && InCircle(x, y, c, wobble)) m.forest[y][x] = true;
+        if (InCircle(x, y, c, wobble)) m.forest[y][x] = true;
     }
 
   // The flood: the plain (land) and the band of shore water in front of it.
