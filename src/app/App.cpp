@@ -17,12 +17,14 @@ App::App(int &argc, char **argv) : QApplication(argc, argv) {
   MenuBar1ItemNames();
 }
 
+bool App::DeliverFileOpen(QEvent *event) {
+  if (event->type() != QEvent::FileOpen) return false;
+  Event_OpenDocument(static_cast<QFileOpenEvent *>(event)->file());
+  return true;
+}
+
 bool App::event(QEvent *event) {
-  if (event->type() == QEvent::FileOpen) {
-    Event_OpenDocument(static_cast<QFileOpenEvent *>(event)->file());
-    return true;
-  }
-  return QApplication::event(event);
+  return DeliverFileOpen(event) || QApplication::event(event);
 }
 
 void App::Event_OpenDocument(const QString &item) {

@@ -21,6 +21,9 @@ public:
   static QStringList DocumentsFromArguments(const QStringList &arguments);
   // Delivers each file as Event_OpenDocument from the event loop, in order.
   static void OpenDocumentsLater(const QStringList &files);
+  // A file-open event of the system (a Mac hands files over so) becomes
+  // Event_OpenDocument; true when the event was one.
+  static bool DeliverFileOpen(QEvent *event);
 
 protected:
   bool event(QEvent *event) override;

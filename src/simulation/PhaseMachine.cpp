@@ -6,8 +6,9 @@
 namespace {
 
 // The ruin anchored at t and its footprint of `columns` x 2 tiles become
-// wasteland with no links; the anchor is idle and empty. Tiles past the row's
-// end or the map's bottom are left alone.
+// wasteland with no links; the anchor is idle and empty. Nothing is written
+// beyond the map's last tile, and a tile past the row's end (which only a
+// building from an older city file can reach) only when it belongs to t.
 void ClearRuin(int t, int columns) {
   auto &city = CityProperties;
   city.phase[t] = 0;
@@ -15,8 +16,9 @@ void ClearRuin(int t, int columns) {
   for (int j = 0; j < 2; ++j)
     for (int i = 0; i < columns; ++i) {
       const int s = t + i + kMapSize * j;
-      if (TileColumn(t) + i >= kMapSize || !IsTile(s)) continue;
-      if (s != t) city.linkedTo[s] = 0;
+      if (!IsTile(s)) continue;
+      if (TileColumn(t) + i >= kMapSize && city.linkedTo[s] != t) continue;
+      city.linkedTo[s] = 0;
       city.id[s] = kindWasteland;
     }
 }

@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "app/App.h"
 
+#include <QFileOpenEvent>
 #include <memory>
 
 using DocumentOpenTest = AppTest;
@@ -65,4 +66,14 @@ TEST_F(DocumentOpenTest, FilesFromTheDesktopArriveAfterTheStartWindowOpens) {
   EXPECT_TRUE(HoldsSavedCity());
   EXPECT_EQ(GlobalValues.defaultName, "a.jvs");
   EXPECT_EQ(dialogs.messages.size(), 1) << "the second file was refused";
+}
+
+TEST_F(DocumentOpenTest, TheSystemsFileOpenEventIsDelivered) {
+  mainWin();
+  QFileOpenEvent open(WriteSavedCity("mac.jvs"));
+  EXPECT_TRUE(App::DeliverFileOpen(&open));
+  EXPECT_TRUE(HoldsSavedCity());
+  EXPECT_EQ(GlobalValues.defaultName, "mac.jvs");
+  QEvent other(QEvent::User);
+  EXPECT_FALSE(App::DeliverFileOpen(&other));
 }

@@ -297,6 +297,10 @@ TEST_F(GameWindowTest, SimpleViewShowsMarkersAndNoFire) {
   w->UpdateSprites();
   EXPECT_EQ(w->ruutu[Cell(10, row)]->Image, GlobalValues.xpics[2]);
   EXPECT_EQ(w->Timer2->Mode(), 2);
+  // Each firing of the fire timer steps the burning cell's frame.
+  w->Timer2->Fire();
+  EXPECT_NE(w->ruutu[Cell(10, row)]->Image, GlobalValues.xpics[2]);
+  EXPECT_EQ(w->ruutu[Cell(10, row)]->Image, GlobalValues.xpics[GlobalValues.phasex[Cell(10, row)]]);
 }
 
 TEST_F(GameWindowTest, WideAndTallPicturesAreShiftedAndOrdered) {
@@ -432,6 +436,22 @@ TEST_F(GameWindowTest, TheFirstTickStartsTheFirstTrackWhateverTheNewGameDrew) {
 
   CloseWindow1();
   EXPECT_GE(player->stopCalls, 1) << "the music ends with the window";
+}
+
+TEST_F(GameWindowTest, ShuffledTracksComeFromTheDraw) {
+  MakeMusicFolder();
+  GlobalValues.gameMusic = true;
+  GlobalValues.shufflemusic = true;
+  GameWindow *w = Open();
+  std::vector<int> tracks;
+  for (int i = 0; i < 6; ++i) {
+    w->theTimer_Action();
+    ASSERT_TRUE(GlobalValues.musicplaying);
+    EXPECT_TRUE(music.last->played.last().endsWith(Track(w->currentTrack + 1)));
+    tracks.push_back(w->currentTrack + 1);
+    music.last->FinishTrack();
+  }
+  EXPECT_NE(tracks, (std::vector<int>{1, 2, 3, 4, 5, 6})) << "not in sequence";
 }
 
 TEST_F(GameWindowTest, MusicOffPlaysNothing) {

@@ -164,6 +164,18 @@ TEST_F(DemolitionTest, DisastersOnAFourByFourService) {
   }
 }
 
+TEST_F(DemolitionTest, BlowingUpALandmarkFreesIt) {
+  PutBuilding(a, kindTownHall);
+  CityProperties.specialsMade[0] = true;
+  arpa().Script({2});
+  rules.DestroyZone(a);
+  ExpectCleared(kindWasteland);
+  EXPECT_FALSE(CityProperties.specialsMade[0]);
+  EXPECT_EQ(CityProperties.tyytyvaisyysExtra, -8); // no heavy-building points
+  EXPECT_EQ(screen.tileExplosions, std::vector<int>{a});
+  EXPECT_EQ(screen.pointerExplosions, 0);
+}
+
 TEST_F(DemolitionTest, ExplosionSetsFireOnlyOnTheFirstOfFourDraws) {
   for (int draw = 1; draw <= 4; ++draw) {
     for (int kind : {kindLand2, kindWasteland, kindForest1}) {

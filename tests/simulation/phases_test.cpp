@@ -231,6 +231,33 @@ TEST_F(PhaseTest, RuinsTurnToWastelandAtPhaseEight) {
   }
 }
 
+TEST_F(PhaseTest, ARuinOnTheLastColumnClearsOnlyWhatIsItsOwn) {
+  // An older city file may hold a building whose footprint runs on into the
+  // next row: those tiles are its own and are cleared with it. Tiles past the
+  // row's end that belong to something else are left alone.
+  const int a = TileIndex(249, 10);
+  PutBuilding(a, kindAbandonedHouse); // a + 1 and a + 251 lie on the next row
+  CityProperties.phase[a] = 7;
+  rules.UpdateObjects(a);
+  for (int s : {a, a + 1, a + 250, a + 251}) {
+    EXPECT_EQ(CityProperties.id[s], kindWasteland) << s;
+    EXPECT_EQ(CityProperties.linkedTo[s], 0) << s;
+  }
+
+  ResetCity();
+  const int b = TileIndex(248, 20);
+  PutBuilding(b, kindAbandonedRowHouse);
+  CityProperties.linkedTo[b + 2] = CityProperties.linkedTo[b + 252] = 0;
+  CityProperties.id[b + 2] = kindSchool; // the next row's first tiles
+  CityProperties.id[b + 252] = kindRoadEW;
+  CityProperties.phase[b] = 7;
+  rules.UpdateObjects(b);
+  for (int s : {b, b + 1, b + 250, b + 251})
+    EXPECT_EQ(CityProperties.id[s], kindWasteland) << s;
+  EXPECT_EQ(CityProperties.id[b + 2], kindSchool);
+  EXPECT_EQ(CityProperties.id[b + 252], kindRoadEW);
+}
+
 TEST_F(PhaseTest, LeftoverPhasesGoIdle) {
   const int t = TileIndex(5, 5);
   // Ground and forest with a leftover phase: idle at the next census.
@@ -288,6 +315,28 @@ TEST_F(PhaseTest, AFireBurnsOnOrDiesOutByTheDrawAgainstTheFireStations) {
       EXPECT_EQ(CityProperties.phase[t], 0);
     }
   }
+}
+
+TEST_F(PhaseTest, TheBurnDrawRunsToTwiceTheFireStationsPlusTen) {
+  // A twin generator of the same seed tells what the draw over the right
+  // range gives; a draw over any other range would part from it.
+  const int t = TileIndex(100, 100);
+  int burnedOn = 0;
+  for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+    const int stations = static_cast<int>(seed % 4) + 1;
+    GlobalValues.arpa = std::make_shared<Random>(seed);
+    Random twin(seed);
+    const bool burnsOn = twin.InRange(1, 2 * stations + 10) < 10;
+    burnedOn += burnsOn;
+    GlobalValues.prevFrst = stations;
+    GlobalValues.fires = 20; // no spread draws
+    CityProperties.id[t] = kindFire;
+    CityProperties.phase[t] = 3;
+    rules.UpdateObjects(t);
+    EXPECT_EQ(CityProperties.phase[t], burnsOn ? 1 : 4) << "seed " << seed;
+  }
+  EXPECT_GT(burnedOn, 0);
+  EXPECT_LT(burnedOn, 60);
 }
 
 TEST_F(PhaseTest, AFireSpreadsOneWayByItsDraws) {

@@ -8,8 +8,8 @@
 #include "state/TileKinds.h"
 #include "support/FakeSound.h"
 #include "support/RecordingScreen.h"
-#include <gtest/gtest.h>
 #include <array>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 

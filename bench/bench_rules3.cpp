@@ -1,0 +1,166 @@
+// The census against a bare pass over the map, and saving and loading a full
+// map. Compare BM_CountAllDense with BM_TileArraysPass of the same run.
+#include "simulation/CityRules.h"
+#include "simulation/GameScreen.h"
+#include "simulation/SavedCity.h"
+#include "state/Catalogue.h"
+#include "state/CityProperties.h"
+#include "state/GlobalValues.h"
+#include "state/TileKinds.h"
+#include "support/FakeDialogs.h"
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+// A game window that does nothing: only the rules are measured.
+class QuietScreen : public GameScreen {
+public:
+  int SelectedTool() const override { return 5; }
+  int MakeID() const override { return kindTownHall; }
+  int RuutuSelected() const override { return 0; }
+  int RuutuSX() const override { return 1; }
+  int RuutuSY() const override { return 0; }
+  int XPosition() const override { return 142; }
+  int YPosition() const override { return 83; }
+  void SendMessage(int) override {}
+  void UpdateSprites() override {}
+  void SetCellPicture(int, const Picture &) override {}
+  void UpdateSurface() override {}
+  void SetPopulationText(const QString &) override {}
+  void SetCashText(const QString &) override {}
+  void SetContentmentText(const QString &, const QColor &) override {}
+  void ExplosionAt(int, int) override {}
+  void ExplosionAtPointer() override {}
+  void ExplosionAtTile(int) override {}
+  void SetViewOrigin(int, int) override {}
+  void CentreViewOn(int) override {}
+  void ClearLandmarkList() override {}
+  void AddLandmarkRow(const QString &) override {}
+  void SelectLandmarkRow(int) override {}
+  void EnableLandmarkList(bool) override {}
+  void ShowNews() override {}
+  void RestartGameClock() override {}
+  void StopFireTimer() override {}
+  void CancelDrag() override {}
+  void ResetTool() override {}
+};
+
+void Put(int a, int k, int residents) {
+  CityProperties.id[a] = k;
+  CityProperties.residents[a] = residents;
+  for (int dy = 0; dy <= GlobalValues.landAreaY[k]; ++dy)
+    for (int dx = 0; dx <= GlobalValues.landAreaX[k]; ++dx)
+      if (dx != 0 || dy != 0) {
+        CityProperties.id[a + dx + kMapSize * dy] = kindBuildingPart;
+        CityProperties.linkedTo[a + dx + kMapSize * dy] = a;
+      }
+}
+
+// Every tile built on: blocks of four rows, a road row between them; in each
+// block 4 x 4 services and industry, then 2 x 2 houses and apartment
+// buildings, parks and parking. Hospitals and police stations keep accidents
+// off, a paper mill keeps the forests still and a high modifier keeps the
+// contentment up, so that every census meets the same city.
+void BuildDenseCity() {
+  static const GlobalValuesData *filled = [] {
+    auto *g = new GlobalValuesData();
+    FillKindCatalogue(*g);
+    FillMessageTable(*g);
+    return g;
+  }();
+  GlobalValues = *filled;
+  GlobalValues.gameLanguage = "English";
+  GlobalValues.arpa = std::make_shared<Random>(1u);
+  CityProperties = CityPropertiesData{};
+  CityProperties.cash = 1500;
+  CityProperties.tyytyvaisyys = 80;
+  CityProperties.tyytyvaisyysExtra = 100000;
+  CityProperties.specialsAvailable = 9;
+
+  const int services[] = {kindHospital, kindPoliceStation, kindFireStation,  kindSchool,
+                          kindLibrary,  kindPaperMill,     kindNuclearPlant, kindSwimmingHall};
+  int n = 0;
+  for (int row = 0; row + 4 < kMapSize; row += 5) {
+    for (int col = 0; col < kMapSize; ++col)
+      CityProperties.id[TileIndex(col, row + 4)] = kindRoadEW;
+    int col = 0;
+    for (int s = 0; s < 2; ++s, col += 4)
+      Put(TileIndex(col, row), services[n++ % 8], 0);
+    for (; col + 2 <= kMapSize; col += 2) {
+      const int pick = (col / 2) % 5;
+      for (int half = 0; half < 4; half += 2) {
+        const int a = TileIndex(col, row + half);
+        if (pick < 3)
+          Put(a, kindHouse1 + pick, 4);
+        else if (pick == 3)
+          Put(a, kindApartment1, 60);
+        else {
+          CityProperties.id[a] = kindParkingLot1;
+          CityProperties.id[a + 1] = kindForest2;
+          CityProperties.id[a + kMapSize] = kindBridgeEW;
+          CityProperties.id[a + kMapSize + 1] = kindLandBushes;
+        }
+      }
+    }
+  }
+  GlobalValues.prevH = GlobalValues.prevP = 1;
+  GlobalValues.papermill = true;
+}
+
+void BM_TileArraysPass(benchmark::State &state) {
+  BuildDenseCity();
+  for (auto _ : state) {
+    long long sum = 0;
+    for (int t = 1; t <= kTileCount; ++t)
+      sum += CityProperties.id[t] + CityProperties.linkedTo[t] + CityProperties.phase[t] +
+             CityProperties.residents[t];
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_TileArraysPass);
+
+void BM_CountAllDense(benchmark::State &state) {
+  BuildDenseCity();
+  QuietScreen screen;
+  CityRules rules(screen);
+  for (auto _ : state)
+    rules.CountAll();
+  state.counters["population"] = CityProperties.population;
+}
+BENCHMARK(BM_CountAllDense);
+
+void BM_SaveCity(benchmark::State &state) {
+  BuildDenseCity();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("dense.jvs");
+  FakeDialogs dialogs;
+  QuietScreen screen;
+  CityRules rules(screen);
+  for (auto _ : state) {
+    dialogs.saveAnswers.push_back(path);
+    rules.SaveCity();
+  }
+  if (!dialogs.messages.isEmpty()) state.SkipWithError("the save failed");
+}
+BENCHMARK(BM_SaveCity)->Unit(benchmark::kMillisecond);
+
+void BM_LoadCity(benchmark::State &state) {
+  BuildDenseCity();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("dense.jvs");
+  FakeDialogs dialogs;
+  QuietScreen screen;
+  CityRules rules(screen);
+  dialogs.saveAnswers.push_back(path);
+  rules.SaveCity();
+  for (auto _ : state) {
+    dialogs.openAnswers.push_back(path);
+    rules.LoadCity();
+  }
+  if (!dialogs.messages.isEmpty()) state.SkipWithError("the load failed");
+}
+BENCHMARK(BM_LoadCity)->Unit(benchmark::kMillisecond);
+
+} // namespace
