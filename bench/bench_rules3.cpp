@@ -164,3 +164,24 @@ void BM_LoadCity(benchmark::State &state) {
 BENCHMARK(BM_LoadCity)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// The pure codec alone, without the file.
+void BM_EncodeSavedCity(benchmark::State &state) {
+  BuildDenseCity();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(SavedCity::Encode(CityProperties));
+}
+BENCHMARK(BM_EncodeSavedCity)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeSavedCity(benchmark::State &state) {
+  BuildDenseCity();
+  const QByteArray text = SavedCity::Encode(CityProperties);
+  auto city = std::make_unique<CityPropertiesData>();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(SavedCity::Decode(text, *city));
+}
+BENCHMARK(BM_DecodeSavedCity)->Unit(benchmark::kMillisecond);
+
+} // namespace

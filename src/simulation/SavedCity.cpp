@@ -1,11 +1,11 @@
 #include "simulation/SavedCity.h"
 #include "platform/Dialogs.h"
-#include "platform/TextFile.h"
 #include "simulation/CityRules.h"
 #include "state/GlobalValues.h"
 #include "state/TileKinds.h"
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -183,15 +183,13 @@ void CityRules::SaveCity() {
   if (path.isEmpty()) return;
 
   // The whole city is turned into text at once, so nothing can change it
-  // half-way. The writer fills a temporary file beside the chosen one and
-  // puts it in place only when every byte was written; a failure keeps the
-  // old file and the old name.
+  // half-way. The text goes into a temporary file beside the chosen one, which
+  // takes the chosen name only when every byte is written and on the disk; a
+  // failure keeps the old file and the old name.
   const QByteArray text = SavedCity::Encode(CityProperties);
-  TextWriter writer;
-  bool written = writer.Create(path);
-  // The text already holds the CR of every line; the writer adds the last one.
-  if (written) written = writer.WriteLine(QString::fromLatin1(text.first(text.size() - 1)));
-  written = writer.Close() && written;
+  QSaveFile out(path);
+  const bool written =
+      out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit();
   if (!written) {
     Dialogs::instance().Message(SavedCity::SaveFailedMessage(GlobalValues.gameLanguage));
     return;

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 TEST(MenuBar1Test, MenusItemsCaptionsAndShortcutsInOrder) {
+  GlobalValues.gameLanguage = "Finnish"; // the menus stay English
   QMainWindow window;
   QMenuBar *bar = MenuBar1(&window);
   ASSERT_EQ(window.menuBar(), bar);

@@ -201,6 +201,13 @@ TEST_F(DisasterTest, TheViewMovesToTheExplosionWhenAsked) {
     EXPECT_EQ(Plays(onnettomuus()), disasterBefore + 1);
     EXPECT_EQ(screen.messages, std::vector<int>{msgExplosion});
   }
+  // The explosion is the only disaster there is.
+  screen.Clear();
+  arpa().ClearScript();
+  arpa().Script({3});
+  rules.AddDisaster(2);
+  EXPECT_TRUE(screen.calls.empty());
+  EXPECT_EQ(arpa().ScriptedLeft(), 1u);
 }
 
 // --- Floods ---

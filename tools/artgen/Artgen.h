@@ -21,6 +21,17 @@ QByteArray MakeSound(const AssetInfo &info); // a complete WAV file
 // alone. Gives false (and a message on stderr) when a file cannot be written.
 bool Generate(const QString &outDir);
 
+// The six music tracks as WAV files (track01.wav ... track06.wav) in outDir,
+// for the build to encode. Gives false when a file cannot be written.
+bool WriteMusic(const QString &outDir);
+// One music track (1..6): 16-bit PCM stereo WAV at 44 100 Hz.
+QByteArray MakeMusicTrack(int track);
+
+// Pictures for judging the art: every picture with its name, and a small town
+// drawn with the game's cell geometry.
+bool WriteSheet(const QString &file);
+bool WriteScene(const QString &file);
+
 // Families (one file each).
 QImage DrawMapPicture(const AssetInfo &info);      // draw_map.cpp: masks, mini-map
 QImage DrawTilePicture(const AssetInfo &info);     // draw_tiles.cpp: flat tiles, frames, effects

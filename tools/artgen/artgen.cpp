@@ -1,4 +1,5 @@
 #include "Artgen.h"
+#include "style.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -10,6 +11,11 @@ namespace artgen {
 
 QImage DrawPicture(const AssetInfo &info) {
   QImage img = DrawMapPicture(info);
+  if (img.isNull()) img = DrawGroundArt(info);
+  if (img.isNull()) img = DrawHomeArt(info);
+  if (img.isNull()) img = DrawCivicArt(info);
+  if (img.isNull()) img = DrawNatureArt(info);
+  if (img.isNull()) img = DrawInterfaceArt(info);
   if (img.isNull()) img = DrawTilePicture(info);
   if (img.isNull()) img = DrawBuildingPicture(info);
   if (img.isNull()) img = DrawUiPicture(info);
