@@ -163,10 +163,6 @@ void BM_LoadCity(benchmark::State &state) {
 }
 BENCHMARK(BM_LoadCity)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-namespace {
-
 // The pure codec alone, without the file.
 void BM_EncodeSavedCity(benchmark::State &state) {
   BuildDenseCity();

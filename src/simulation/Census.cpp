@@ -8,6 +8,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -28,6 +29,83 @@ void AddClamped(int &value, double amount) {
       static_cast<int>(std::clamp(sum, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
+// What a kind does for the census as the walk reaches it: its share of the
+// extra tax rate, its contentment points, the count it adds to, and whether it
+// is a plot whose road and growth are checked.
+enum Count : std::uint8_t {
+  kNoCount,
+  kHospitals,
+  kFireStations,
+  kPoliceStations,
+  kFires,
+  kUnconnectedPlots,
+  kPaperMills,
+  kCounts
+};
+
+struct KindEffect {
+  double tax = 0.0;
+  int contentment = 0;
+  Count count = kNoCount;
+  bool plot = false;
+};
+
+constexpr std::array<KindEffect, kKindBound + 1> MakeKindEffects() {
+  std::array<KindEffect, kKindBound + 1> e{};
+  e[kindContainerTerminal] = {0.004, 0};
+  e[kindPaperTerminal] = {0.005, 0};
+  e[kindGrainTerminal] = {0.006, 0};
+  e[kindPaperMill] = {0.003, 0, kPaperMills};
+  e[kindNuclearPlant] = {0.009, 0};
+  e[kindSchool] = {-0.001, 3};
+  e[kindIceHockeyArena] = {0.0, 5};
+  e[kindHospital] = {-0.003, 4, kHospitals};
+  e[kindFireStation] = {-0.003, 3, kFireStations};
+  e[kindSoccerField] = {0.0, 3};
+  e[kindLibrary] = {-0.002, 7};
+  e[kindSwimmingHall] = {-0.002, 6};
+  e[kindPoliceStation] = {-0.003, 4, kPoliceStations};
+  e[kindOutdoorPool] = {-0.001, 3};
+  e[kindHousePlotConnected] = {0.0, 0, kNoCount, true};
+  e[kindApartmentPlotConnected] = {0.0, 0, kNoCount, true};
+  e[kindBridgeNS] = {0.0001, 0};
+  e[kindBridgeEW] = {0.0001, 0};
+  e[kindOldTownPlot] = {0.0, 0, kUnconnectedPlots, true};
+  e[kindOldTownPlotConnected] = {0.0, 0, kNoCount, true};
+  e[kindPark] = {0.0, 2};
+  e[kindMarinaEast] = e[kindMarinaSouth] = e[kindMarinaNorth] = e[kindMarinaWest] = {0.0, 2};
+  e[kindHousePlot] = {0.0, 0, kUnconnectedPlots, true};
+  e[kindApartmentPlot] = {0.0, 0, kUnconnectedPlots, true};
+  e[kindFire] = {0.0, 0, kFires};
+  return e;
+}
+constexpr std::array<KindEffect, kKindBound + 1> kKindEffects = MakeKindEffects();
+
+// The later steps of the walk a kind takes part in, for one census: the
+// landmark flag, parking, an abandonment draw (only while the contentment
+// before the census is low enough for its class) and forest spread (only
+// while no paper mill stood at the previous census).
+enum Later : std::uint8_t { kLandmark = 1, kParking = 2, kAbandonDraw = 4, kForest = 8 };
+
+std::array<std::uint8_t, kKindBound + 1> LaterSteps(int p, bool paperMill) {
+  std::array<std::uint8_t, kKindBound + 1> later{};
+  for (int k = 0; k <= kKindBound; ++k) {
+    if (IsSpecialBuilding(k)) later[k] |= kLandmark;
+    if (k >= kindParkingLot1 && k <= kindParkingLot5) later[k] |= kParking;
+    if ((IsAbandonableHouse(k) && p < 30) || (IsAbandonableApartment(k) && p < 20) ||
+        (IsAbandonableOldTown(k) && p < 25))
+      later[k] |= kAbandonDraw;
+    if (!paperMill && k >= kindForest1 && k <= kindForest3) later[k] |= kForest;
+  }
+  return later;
+}
+
+// The kind as the tables index it; a code outside 0..300 (which no rule
+// writes) counts as kind 0, which does nothing in the census.
+int KnownKind(int k) {
+  return static_cast<unsigned>(k) <= static_cast<unsigned>(kKindBound) ? k : 0;
+}
+
 } // namespace
 
 void CityRules::CountAll() {
@@ -36,159 +114,121 @@ void CityRules::CountAll() {
   Random &arpa = *g.arpa;
 
   // Start.
-  city.population = 0;
   screen_.StopFireTimer();
-  g.ezones = g.firestations = g.hospitals = g.policestations = 0;
-  g.lisavero = 0.0;
-  g.fires = 0;
-  int paperMills = 0;
   ++doneThings;
   g.prevTyytyvaisyys = city.tyytyvaisyys;
-  city.tyytyvaisyys = 50;
   city.specialsMade.fill(false);
+  const int p = g.prevTyytyvaisyys;
+  const auto later = LaterSteps(p, g.papermill);
+  // Accidents are drawn 1 in 2000 without a hospital at the previous census,
+  // 1 in 3000 with one but without a police station, else not at all.
+  const int accidentRange = g.prevH == 0 ? 2000 : g.prevP == 0 ? 3000 : 0;
+  const int accidentDraw = g.prevH == 0 ? 1123 : 2123;
+
+  // The running values of the walk. The rules it calls read them (growth the
+  // running contentment, fire the running count of fires), so they are handed
+  // over before every call and taken back after it.
+  long long population = 0;
+  double tax = 0.0;
+  int running = 50;
+  std::array<int, kCounts> counts{};
+  const auto share = [&] {
+    city.population = static_cast<int>(std::min<long long>(population, INT_MAX));
+    g.lisavero = tax;
+    city.tyytyvaisyys = running;
+    g.hospitals = counts[kHospitals];
+    g.firestations = counts[kFireStations];
+    g.policestations = counts[kPoliceStations];
+    g.fires = counts[kFires];
+    g.ezones = counts[kUnconnectedPlots];
+  };
+  const auto takeBack = [&] {
+    tax = g.lisavero;
+    running = city.tyytyvaisyys;
+    counts[kHospitals] = g.hospitals;
+    counts[kFireStations] = g.firestations;
+    counts[kPoliceStations] = g.policestations;
+    counts[kFires] = g.fires;
+    counts[kUnconnectedPlots] = g.ezones;
+  };
+  share();
 
   // The walk. Every step reads the kind afresh: what a step or the operation it
   // called made of the tile is what the next step sees.
   for (int t = 1; t <= kTileCount; ++t) {
-    city.population += city.residents[t];
+    const int residents = city.residents[t];
+    population += residents;
 
-    // Accidents, at the rate the services of the previous census allow.
-    if (city.residents[t] > 0) {
-      bool accident = false;
-      if (g.prevH == 0)
-        accident = arpa.InRange(1, 2000) == 1123;
-      else if (g.prevP == 0)
-        accident = arpa.InRange(1, 3000) == 2123;
-      if (accident) {
-        city.residents[t] -= 1;
-        AddClamped(city.tyytyvaisyysExtra, -2);
-        if (city.residents[t] < 1) Abandon(t);
-        screen_.SendMessage(msgSafetyWarning);
+    if (accidentRange != 0 && residents > 0 && arpa.InRange(1, accidentRange) == accidentDraw) {
+      share();
+      city.residents[t] -= 1;
+      AddClamped(city.tyytyvaisyysExtra, -2);
+      if (city.residents[t] < 1) Abandon(t);
+      screen_.SendMessage(msgSafetyWarning);
+      takeBack();
+    }
+
+    // What the kind adds to the tax rate, the contentment and the counts.
+    int k = KnownKind(city.id[t]);
+    const KindEffect &effect = kKindEffects[k];
+    tax += effect.tax;
+    running += effect.contentment;
+    ++counts[effect.count]; // kNoCount is a slot that nothing reads
+    if (effect.plot) {
+      share();
+      switch (k) {
+      case kindHousePlotConnected:
+        CheckRoadConnection(t);
+        CheckFreeZones(t);
+        break;
+      case kindApartmentPlotConnected:
+        CheckRoadConnection(t);
+        CheckFreeZones2(t);
+        break;
+      case kindOldTownPlotConnected: // grows first, then tests its road
+        CheckFreeZones3(t);
+        CheckRoadConnection(t);
+        break;
+      default: // the plots without a road
+        CheckRoadConnection(t);
+        break;
       }
+      takeBack();
+      k = KnownKind(city.id[t]);
     }
 
-    // What the kind adds to the tax rate and the contentment, or does.
-    switch (city.id[t]) {
-    case kindContainerTerminal:
-      g.lisavero += 0.004;
-      break;
-    case kindPaperTerminal:
-      g.lisavero += 0.005;
-      break;
-    case kindGrainTerminal:
-      g.lisavero += 0.006;
-      break;
-    case kindPaperMill:
-      g.lisavero += 0.003;
-      ++paperMills;
-      break;
-    case kindNuclearPlant:
-      g.lisavero += 0.009;
-      break;
-    case kindSchool:
-      city.tyytyvaisyys += 3;
-      g.lisavero -= 0.001;
-      break;
-    case kindIceHockeyArena:
-      city.tyytyvaisyys += 5;
-      break;
-    case kindHospital:
-      city.tyytyvaisyys += 4;
-      g.lisavero -= 0.003;
-      ++g.hospitals;
-      break;
-    case kindFireStation:
-      ++g.firestations;
-      city.tyytyvaisyys += 3;
-      g.lisavero -= 0.003;
-      break;
-    case kindSoccerField:
-      city.tyytyvaisyys += 3;
-      break;
-    case kindLibrary:
-      city.tyytyvaisyys += 7;
-      g.lisavero -= 0.002;
-      break;
-    case kindSwimmingHall:
-      city.tyytyvaisyys += 6;
-      g.lisavero -= 0.002;
-      break;
-    case kindPoliceStation:
-      city.tyytyvaisyys += 4;
-      ++g.policestations;
-      g.lisavero -= 0.003;
-      break;
-    case kindOutdoorPool:
-      city.tyytyvaisyys += 3;
-      g.lisavero -= 0.001;
-      break;
-    case kindHousePlotConnected:
-      CheckRoadConnection(t);
-      CheckFreeZones(t);
-      break;
-    case kindApartmentPlotConnected:
-      CheckRoadConnection(t);
-      CheckFreeZones2(t);
-      break;
-    case kindBridgeNS:
-    case kindBridgeEW:
-      g.lisavero += 0.0001;
-      break;
-    case kindOldTownPlot:
-      ++g.ezones;
-      CheckRoadConnection(t);
-      break;
-    case kindOldTownPlotConnected:
-      CheckFreeZones3(t);
-      CheckRoadConnection(t);
-      break;
-    case kindPark:
-    case kindMarinaEast:
-    case kindMarinaSouth:
-    case kindMarinaNorth:
-    case kindMarinaWest:
-      city.tyytyvaisyys += 2;
-      break;
-    case kindHousePlot:
-    case kindApartmentPlot:
-      ++g.ezones;
-      CheckRoadConnection(t);
-      break;
-    case kindFire:
-      ++g.fires;
-      break;
-    default:
-      break;
-    }
-
-    // Landmarks standing.
-    if (IsSpecialBuilding(city.id[t])) city.specialsMade[city.id[t] - kindTownHall] = true;
-
-    // Parking pays, also a lot that a plot has just become.
-    if (city.id[t] >= kindParkingLot1 && city.id[t] <= kindParkingLot5) g.lisavero += 0.0001;
-
-    // Abandonment, by the contentment from before this census.
-    const int p = g.prevTyytyvaisyys;
-    if (IsAbandonableHouse(city.id[t]) && p < 30 && arpa.InRange(0, p) == 1) Abandon(t);
-    if (IsAbandonableApartment(city.id[t]) && p < 20 && arpa.InRange(0, p) == 1) Abandon(t);
-    if (IsAbandonableOldTown(city.id[t]) && p < 25 && arpa.InRange(0, p) == 1) Abandon(t);
-
-    // Forests spread while no paper mill stood at the previous census.
-    if (!g.papermill && city.id[t] >= kindForest1 && city.id[t] <= kindForest3 &&
-        arpa.InRange(1, 50) == 25) {
-      const int d = arpa.InRange(1, 4);
-      if (t - 251 >= 1 && t + 251 <= kTileCount) {
-        const int target = d == 1 ? t - kMapSize : d == 2 ? t - 1 : d == 3 ? t + kMapSize : t + 1;
-        if (IsOpenLand(city.id[target])) {
-          MakeTree(target);
-          AddClamped(city.tyytyvaisyysExtra, -1); // takes back the planting's point
+    if (later[k] != 0) {
+      if (later[k] & kLandmark) city.specialsMade[k - kindTownHall] = true;
+      // Parking pays, also a lot that a plot has just become.
+      if (later[k] & kParking) tax += 0.0001;
+      if ((later[k] & kAbandonDraw) && arpa.InRange(0, p) == 1) {
+        share();
+        Abandon(t);
+        takeBack();
+        k = KnownKind(city.id[t]);
+      }
+      if ((later[k] & kForest) && arpa.InRange(1, 50) == 25) {
+        const int d = arpa.InRange(1, 4);
+        if (t - 251 >= 1 && t + 251 <= kTileCount) {
+          const int target = d == 1 ? t - kMapSize : d == 2 ? t - 1 : d == 3 ? t + kMapSize : t + 1;
+          if (IsOpenLand(city.id[target])) {
+            share();
+            MakeTree(target);
+            AddClamped(city.tyytyvaisyysExtra, -1); // takes back the planting's point
+            takeBack();
+          }
         }
       }
     }
 
     // The tile's own clock.
-    if (city.phase[t] > 0) UpdateObjects(t);
+    if (city.phase[t] > 0) {
+      share();
+      UpdateObjects(t);
+      takeBack();
+    }
   }
+  share();
 
   // After the walk: the flood clock.
   if (g.floodtime > 0) {
@@ -219,7 +259,7 @@ void CityRules::CountAll() {
   city.tyytyvaisyys = static_cast<int>(std::clamp(contentment, 0.0, 100.0));
   ShowContentment();
 
-  g.papermill = paperMills > 0;
+  g.papermill = counts[kPaperMills] > 0;
   g.prevFrst = g.firestations;
   g.prevH = g.hospitals;
   g.prevP = g.policestations;

@@ -9,12 +9,14 @@
 // The art generator: draws every picture and sound of the game into a folder
 // (pict/<n>.png, snd/<n>.wav and resources.qrc listing them).
 //
-// DrawPicture hands each picture to its family; a family's function returns a
-// null image for pictures that are not its own. To give a family real art,
-// replace the drawing inside its file.
+// DrawPicture hands each picture to its family (style.h lists them); a
+// family returns a null image for the pictures that are not its own.
 namespace artgen {
 
 QImage DrawPicture(const AssetInfo &info);
+// The picture as its family drew it: null when no family draws it, and not
+// brought to the contracted size (DrawPicture does that).
+QImage DrawFamilyPicture(const AssetInfo &info);
 QByteArray MakeSound(const AssetInfo &info); // a complete WAV file
 
 // Writes everything into outDir. Files whose bytes are unchanged are left
@@ -33,10 +35,8 @@ bool WriteSheet(const QString &file);
 bool WriteScene(const QString &file);
 
 // Families (one file each).
-QImage DrawMapPicture(const AssetInfo &info);      // draw_map.cpp: masks, mini-map
-QImage DrawTilePicture(const AssetInfo &info);     // draw_tiles.cpp: flat tiles, frames, effects
-QImage DrawBuildingPicture(const AssetInfo &info); // draw_buildings.cpp: standing tile pictures
-QImage DrawUiPicture(const AssetInfo &info);       // draw_ui.cpp: panels, buttons, icons
+QImage DrawMapPicture(const AssetInfo &info); // draw_map.cpp: masks, mini-map
+// The other families are declared in style.h.
 
 // --- shared drawing helpers (geometry.cpp) ---
 

@@ -44,7 +44,7 @@ double LandDistance(const QString &digits, double s, double t) {
 QColor WaterAt(double d, int x, int y) {
   // Wave glints: short light dashes away from the tile's rim.
   const unsigned h = Hash(x / 4, y, 77);
-  if (d > kBeach + 0.1 && h % 29 == 0 && (x % 4) != 3) return pal::kWaterLight;
+  if (d > kBeach + 0.1 && h % 37 == 0 && (x % 4) != 3) return pal::kWaterLight;
   if (d < kBeach + 0.05) return Mix(pal::kWater, pal::kWaterLight, 0.55); // surf
   if (d < kBeach + 0.14) return Mix(pal::kWater, pal::kWaterLight, 0.22); // shallows
   return Speckle(pal::kWater, x, y, 2, 3);
@@ -164,8 +164,8 @@ QImage Ground(int variant) {
     if (variant == 2) {
       const unsigned h = Hash(x, y, 21);
       if (h % 41 == 0) return QColor(236, 220, 90); // dandelions
-      if (h % 53 == 0) return QColor(230, 230, 236);
-      return Speckle(Mix(pal::kGrass, pal::kGrassLight, 0.35), x, y, 22, 5);
+      if (h % 97 == 0) return QColor(230, 230, 236);
+      return Speckle(Mix(pal::kGrass, pal::kGrassLight, 0.15), x, y, 22, 5);
     }
     return GrassAt(x, y, 11 + variant);
   });

@@ -9,16 +9,18 @@
 
 namespace artgen {
 
-QImage DrawPicture(const AssetInfo &info) {
+QImage DrawFamilyPicture(const AssetInfo &info) {
   QImage img = DrawMapPicture(info);
   if (img.isNull()) img = DrawGroundArt(info);
   if (img.isNull()) img = DrawHomeArt(info);
   if (img.isNull()) img = DrawCivicArt(info);
   if (img.isNull()) img = DrawNatureArt(info);
   if (img.isNull()) img = DrawInterfaceArt(info);
-  if (img.isNull()) img = DrawTilePicture(info);
-  if (img.isNull()) img = DrawBuildingPicture(info);
-  if (img.isNull()) img = DrawUiPicture(info);
+  return img;
+}
+
+QImage DrawPicture(const AssetInfo &info) {
+  QImage img = DrawFamilyPicture(info);
   if (img.size() != QSize(info.width, info.height)) {
     // A family drew the wrong size: keep the contracted size so the game still lays out.
     QImage fixed = BlankImage(info.width, info.height);

@@ -277,11 +277,11 @@ void BuildTown(Town &t) {
       if (!t.covered[r][c] && Hash(c, r, 9) % 3 != 0)
         t.Put(c, r, Hash(c, r, 10) % 2 ? "metsa5" : "metsa3");
   // The harbour: three terminals and two marinas on the south coast.
-  t.Put(1, 27, "satama1", 4, 4);
-  t.Put(6, 27, "satama2", 4, 4);
-  t.Put(11, 27, "satama3", 4, 4);
-  t.Put(16, 28, "pienvenesatama2", 3, 3);
-  t.Put(35, 21, "pienvenesatama", 3, 3);
+  t.Put(1, 28, "satama1", 4, 4);
+  t.Put(6, 28, "satama2", 4, 4);
+  t.Put(11, 28, "satama3", 4, 4);
+  t.Put(16, 29, "pienvenesatama2", 3, 3);
+  t.Put(38, 26, "pienvenesatama", 3, 3);
 }
 
 } // namespace

@@ -200,6 +200,25 @@ void Iso::Cylinder(double cs, double ct, double radius, double z0, double z1, QC
   p_.drawPolygon(outline);
 }
 
+void Iso::Lathe(double cs, double ct, const std::vector<std::pair<double, double>> &profile,
+                QColor colour, int n) {
+  for (size_t k = 0; k + 1 < profile.size(); ++k) {
+    const auto [r0, z0] = profile[k];
+    const auto [r1, z1] = profile[k + 1];
+    for (int i = 0; i < n; ++i) {
+      const double a0 = 2 * kPi * i / n, a1 = 2 * kPi * (i + 1) / n, mid = (a0 + a1) / 2;
+      const double radial = (z1 - z0) * kZ, up = -(r1 - r0);
+      const V3 outward{std::cos(mid) * radial, std::sin(mid) * radial, up};
+      std::vector<V3> quad{{cs + r0 * std::cos(a0), ct + r0 * std::sin(a0), z0},
+                           {cs + r0 * std::cos(a1), ct + r0 * std::sin(a1), z0}};
+      if (r1 > 1e-9) quad.push_back({cs + r1 * std::cos(a1), ct + r1 * std::sin(a1), z1});
+      quad.push_back({cs + r1 * std::cos(a0), ct + r1 * std::sin(a0), z1});
+      if (r0 <= 1e-9) quad.erase(quad.begin());
+      Face(quad, colour, outward, false);
+    }
+  }
+}
+
 void Iso::Cone(double cs, double ct, double radius, double z, double rise, QColor colour, int n) {
   const V3 apex{cs, ct, z + rise};
   for (int i = 0; i < n; ++i) {

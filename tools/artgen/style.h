@@ -87,6 +87,10 @@ public:
   // A vertical cylinder (n facets) with a top colour.
   void Cylinder(double cs, double ct, double radius, double z0, double z1, QColor wall, QColor top,
                 int n = 16);
+  // A surface of revolution round the vertical through (cs, ct): profile
+  // points (radius in tiles, height in pixels) from the bottom up.
+  void Lathe(double cs, double ct, const std::vector<std::pair<double, double>> &profile,
+             QColor colour, int n = 20);
   // A cone or dome cap on a cylinder: apex 'rise' above z.
   void Cone(double cs, double ct, double radius, double z, double rise, QColor colour, int n = 16);
 
