@@ -34,6 +34,7 @@ void App::Event_OpenDocument(const QString &item) {
   // then leave the city as it was.
   if (!CityRules::ReadSavedCity(item)) return;
   GlobalValues.defaultName = QFileInfo(item).fileName();
+  game->rules.ShowLoadedCity();
   game->UpdateSprites();
 }
 

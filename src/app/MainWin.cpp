@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QLayout>
 #include <QPainter>
 #include <QScreen>
@@ -235,17 +234,14 @@ void MainWin::PreLoad() {
   // The file is read and checked before any window is touched, so that a
   // file that is not a saved city leaves a running game as it was.
   auto loaded = std::make_unique<CityPropertiesData>();
-  QFile in(path);
-  const bool read =
-      in.open(QIODevice::ReadOnly) && SavedCity::Decode(in.read(SavedCity::kMaxFileBytes), *loaded);
-  in.close();
-  if (!read) {
+  if (!SavedCity::ReadFile(path, *loaded)) {
     Dialogs::instance().Message(SavedCity::NotValidMessage(GlobalValues.gameLanguage), this);
     return;
   }
 
   GameWindow *game = ShowWindow1();
   AdoptSavedCity(*loaded);
+  game->rules.ShowLoadedCity();
   game->UpdateSprites();
 }
 
@@ -278,8 +274,6 @@ bool mainWinExists() {
 
 GameWindow *ShowWindow1() {
   GameWindow *game = Window1();
-  game->show();
-  game->raise();
-  game->activateWindow();
+  game->Show();
   return game;
 }

@@ -199,10 +199,13 @@ void CityRules::SaveCity() {
   GlobalValues.defaultName = QFileInfo(path).fileName();
 }
 
+bool SavedCity::ReadFile(const QString &path, CityPropertiesData &city) {
+  QFile in(path);
+  return in.open(QIODevice::ReadOnly) && Decode(in.read(kMaxFileBytes), city);
+}
+
 bool CityRules::ReadSavedCity(const QString &file) {
-  QFile in(file);
-  bool read = in.open(QIODevice::ReadOnly);
-  if (read) read = SavedCity::Decode(in.read(SavedCity::kMaxFileBytes), CityProperties);
+  const bool read = SavedCity::ReadFile(file, CityProperties);
   if (!read) Dialogs::instance().Message(SavedCity::NotValidMessage(GlobalValues.gameLanguage));
   return read;
 }

@@ -50,6 +50,10 @@ QByteArray Encode(const CityPropertiesData &city);
 // `city` is left exactly as it was and the result is false.
 bool Decode(QByteArrayView text, CityPropertiesData &city);
 
+// Reads the saved-city file at `path` into `city` as Decode does; false, with
+// `city` unchanged, when the file cannot be opened or is not a whole, valid city.
+bool ReadFile(const QString &path, CityPropertiesData &city);
+
 // The message boxes, in the language of `language` ("English" or else Finnish).
 QString NotValidMessage(const QString &language);
 QString SaveFailedMessage(const QString &language);

@@ -2,6 +2,8 @@
 #include "app/MainWin.h"
 #include "assets/Assets.h"
 #include "platform/AppPaths.h"
+#include "platform/PopupMenu.h"
+#include "platform/StaticText.h"
 #include "screen/GameWindow.h"
 #include "simulation/SavedCity.h"
 #include "state/GlobalValues.h"
@@ -68,6 +70,12 @@ protected:
            CityProperties.tyytyvaisyys == 61 && CityProperties.tyytyvaisyysExtra == -5 &&
            CityProperties.id[777] == 100 && CityProperties.phase[778] == 7 &&
            CityProperties.residents[779] == 12;
+  }
+
+  // The game window shows a loaded city: its landmarks in the list and its
+  // cash in the read-out.
+  static bool ShowsSavedCity(GameWindow *game, int cash = 4321) {
+    return game->objekti->ListCount() == 3 && game->cashText->Text() == QString::number(cash);
   }
 
   QTemporaryDir dir;

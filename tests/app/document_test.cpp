@@ -13,6 +13,7 @@ TEST_F(DocumentOpenTest, AGoodFileOpensTheGameWindowWithTheCity) {
   ASSERT_TRUE(Window1Exists());
   EXPECT_TRUE(Window1()->isVisible());
   EXPECT_TRUE(HoldsSavedCity());
+  EXPECT_TRUE(ShowsSavedCity(Window1()));
   EXPECT_EQ(GlobalValues.defaultName, "harbour town.jvs") << "the save dialog proposes it";
   EXPECT_TRUE(dialogs.messages.isEmpty());
 

@@ -202,6 +202,7 @@ TEST_F(MainWinTest, LoadAGoodFileOpensTheGameWindowWithTheCity) {
   ASSERT_TRUE(Window1Exists());
   EXPECT_TRUE(Window1()->isVisible());
   EXPECT_TRUE(HoldsSavedCity());
+  EXPECT_TRUE(ShowsSavedCity(Window1()));
   EXPECT_TRUE(dialogs.messages.isEmpty());
   EXPECT_EQ(GlobalValues.defaultName, "Jokva") << "the new game's name stays";
 
@@ -212,6 +213,7 @@ TEST_F(MainWinTest, LoadAGoodFileOpensTheGameWindowWithTheCity) {
   QTest::mouseClick(w->Canvas2, Qt::LeftButton);
   EXPECT_EQ(Window1(), game);
   EXPECT_TRUE(HoldsSavedCity(777));
+  EXPECT_TRUE(ShowsSavedCity(game, 777));
   EXPECT_EQ(GlobalValues.defaultName, "mine.jvs");
 }
 

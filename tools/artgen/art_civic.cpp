@@ -630,7 +630,13 @@ QImage WaterTower(const AssetInfo &info) {
   const QColor concrete(206, 204, 196);
   iso.Spruce(0.3, 0.3, 24, 12);
   iso.Lathe(1.0, 1.0, {{0.26, 0}, {0.22, 60}, {0.22, 80}}, concrete, 20);
-  iso.DoorSouth(1.22, 1.0, 0.1, 9, QColor(90, 100, 110));
+  {
+    QPainter &p = iso.painter();
+    const QPointF door = iso.P(1.18, 1.18, 0);
+    p.setPen(QPen(QColor(60, 66, 74), 1));
+    p.setBrush(QColor(90, 100, 110));
+    p.drawRect(QRectF(door.x() - 2, door.y() - 10, 4, 9));
+  }
   // The bowl: widening, a band of windows, a flat cap.
   iso.Lathe(1.0, 1.0,
             {{0.22, 80}, {0.5, 90}, {0.82, 100}, {0.84, 104}, {0.84, 116}, {0.75, 120}, {0.0, 122}},
@@ -642,11 +648,12 @@ QImage WaterTower(const AssetInfo &info) {
     const double s = 1.0 + 0.85 * std::cos(a), t = 1.0 + 0.85 * std::sin(a);
     if (std::cos(a) + std::sin(a) > 0.3) p.drawLine(iso.P(s, t, 106), iso.P(s, t, 112));
   }
-  p.setPen(QPen(QColor(200, 60, 50), 1));
-  p.drawLine(iso.P(1.0, 1.0, 122), iso.P(1.0, 1.0, 130));
+  // The aviation light on the cap.
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(230, 60, 50));
-  p.drawRect(QRectF(iso.P(1.0, 1.0, 131) - QPointF(1, 0), QSizeF(2, 2)));
+  p.setBrush(QColor(90, 90, 96));
+  p.drawRect(QRectF(iso.P(1.0, 1.0, 122) - QPointF(1, 2), QSizeF(3, 2)));
+  p.setBrush(QColor(230, 50, 40));
+  p.drawRect(QRectF(iso.P(1.0, 1.0, 124) - QPointF(0, 2), QSizeF(1, 2)));
   iso.Deciduous(1.7, 1.7, 18, 6);
   return img;
 }

@@ -94,9 +94,9 @@ QColor RoadAt(bool n, bool e, bool so, bool w, double s, double t, int x, int y)
   // Dashed centre lines on the arms.
   const bool straight = (n + e + so + w) <= 2;
   if (straight || !centre) {
-    if (ns && across < 0.032 && std::fmod(t + 0.02, 0.25) < 0.12 && (straight || along > kRoad))
+    if (ns && across < 0.021 && std::fmod(t + 0.03, 0.25) < 0.11 && (straight || along > kRoad))
       return pal::kLine;
-    if (ew && along < 0.032 && std::fmod(s + 0.02, 0.25) < 0.12 && (straight || across > kRoad))
+    if (ew && along < 0.021 && std::fmod(s + 0.03, 0.25) < 0.11 && (straight || across > kRoad))
       return pal::kLine;
   }
   return Speckle(pal::kAsphalt, x, y, 4, 3);

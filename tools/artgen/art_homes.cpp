@@ -216,7 +216,7 @@ QImage RowHouse(const AssetInfo &info, int variant, bool abandoned) {
   });
   Iso iso = Iso::ForBuilding(img, 3, 2);
   if (!abandoned) iso.Spruce(0.3, 0.25, 26, 14);
-  const double s0 = 0.2, t0 = 0.45, s1 = 2.8, t1 = 1.35, wallH = 16;
+  const double s0 = 0.2, t0 = 0.45, s1 = 2.8, t1 = 1.35, wallH = 18, rise = 9;
   iso.Box(s0, t0, s1, t1, 0, wallH, wall, wall);
   QPainter &p = iso.painter();
   // Four homes: party walls, doors, windows, a porch roof each.
@@ -240,7 +240,7 @@ QImage RowHouse(const AssetInfo &info, int variant, bool abandoned) {
     // A low-pitched shed roof look: flat with a parapet.
     iso.Box(s0 - 0.04, t0 - 0.04, s1 + 0.04, t1 + 0.04, wallH, wallH + 3, Tint(roof, 1.1), roof);
   } else {
-    iso.Gable(s0, t0, s1, t1, wallH, 11, true, roof, wall);
+    iso.Gable(s0, t0, s1, t1, wallH, rise, true, roof, wall);
   }
   if (abandoned) {
     // Boards over the windows, a hole in the roof, weeds.
@@ -249,10 +249,16 @@ QImage RowHouse(const AssetInfo &info, int variant, bool abandoned) {
       const double a = s0 + (s1 - s0) * (u + 0.7) / 4;
       p.drawLine(iso.P(a - 0.1, t1, 5), iso.P(a + 0.1, t1, 10));
     }
-    iso.Flat({{1.5, 0.95, wallH + 5},
-              {1.8, 0.95, wallH + 5},
-              {1.8, 1.2, wallH + 1},
-              {1.5, 1.2, wallH + 1}},
+    // The hole lies on the south slope: from the eave (t1 + 0.06, wallH - 2)
+    // up to the ridge ((t0 + t1) / 2, wallH + rise).
+    const double eave = t1 + 0.06, ridge = (t0 + t1) / 2;
+    const auto roofZ = [&](double t) {
+      return wallH - 2 + (eave - t) / (eave - ridge) * (rise + 2);
+    };
+    iso.Flat({{1.5, 0.98, roofZ(0.98)},
+              {1.8, 0.98, roofZ(0.98)},
+              {1.8, 1.2, roofZ(1.2)},
+              {1.5, 1.2, roofZ(1.2)}},
              QColor(40, 34, 30));
     for (double s = 0.3; s < 2.8; s += 0.37)
       iso.Deciduous(s, 1.6, 6, 3, QColor(110, 130, 60));

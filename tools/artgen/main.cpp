@@ -1,8 +1,11 @@
 #include "Artgen.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // artgen OUTDIR: draws every picture and sound of the game into OUTDIR.
 // artgen --music DIR: writes the six music tracks as WAV files into DIR.
@@ -16,6 +19,16 @@ int main(int argc, char **argv) {
   }
   // Text needs a GUI application; no display is used.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A private runtime folder keeps Qt quiet when the build runs without a session.
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    const QByteArray runtime =
+        QDir::tempPath().toLocal8Bit() + "/artgen-runtime-" + QByteArray::number(getuid());
+    mkdir(runtime.constData(), 0700);
+    struct stat info;
+    if (stat(runtime.constData(), &info) == 0 && info.st_uid == getuid() &&
+        (info.st_mode & 0077) == 0)
+      qputenv("XDG_RUNTIME_DIR", runtime);
+  }
   QGuiApplication app(argc, argv);
   if (argc == 2) return artgen::Generate(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
   const QString target = QString::fromLocal8Bit(argv[2]);

@@ -143,13 +143,14 @@ QString RoadPiece(const QString &code) {
 }
 
 void BuildTown(Town &t) {
-  // Ground, a southern sea, a river along column 34 and a brook along row 20.
+  // Ground, a southern sea, a river along column 34, a brook along row 20
+  // and a pond east of the river.
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kCols; ++c) {
       const unsigned h = Hash(c, r, 5) % 10;
       t.tile[r][c] = h < 6 ? "maa1" : h < 9 ? "maa2" : "maa3";
       t.water[r][c] = r >= 31 + (c > 20 && c < 28 ? 1 : 0) || c == 34 || (r == 20 && c > 34) ||
-                      (c >= 40 && r >= 24);
+                      (c >= 40 && r >= 24) || (c >= 38 && c <= 42 && r >= 12 && r <= 16);
     }
   for (int c = 36; c < 40; ++c)
     t.water[31][c] = t.water[32][c] = true;
@@ -282,6 +283,9 @@ void BuildTown(Town &t) {
   t.Put(11, 28, "satama3", 4, 4);
   t.Put(16, 29, "pienvenesatama2", 3, 3);
   t.Put(38, 26, "pienvenesatama", 3, 3);
+  // And on the pond's south and east shores.
+  t.Put(39, 16, "pienvenesatama3", 3, 3);
+  t.Put(42, 12, "pienvenesatama4", 3, 3);
 }
 
 } // namespace
