@@ -533,19 +533,26 @@ void Ship(Iso &iso, double s0, double s1, QColor hull, QColor deck) {
 }
 
 void GantryCrane(Iso &iso, double s, QColor colour) {
-  const double t0 = 2.5, t1 = 3.5, h = 50;
+  // A portal on four legs astride the quay, its boom reaching out over the ship.
+  const double h = 48, w = 0.3, back = 2.45, front = 2.95;
+  const auto leg = [&](double ls, double lt) {
+    iso.Box(ls - 0.025, lt - 0.025, ls + 0.025, lt + 0.025, 0, h, colour, colour);
+  };
+  leg(s, back);
+  leg(s + w, back);
+  iso.Box(s - 0.03, back - 0.03, s + w + 0.03, back + 0.03, h - 14, h - 11, colour,
+          colour); // cross beam
+  leg(s, front);
+  leg(s + w, front);
+  iso.Box(s - 0.03, front - 0.03, s + w + 0.03, front + 0.03, h - 14, h - 11, colour, colour);
+  iso.Box(s - 0.02, back - 0.5, s + w + 0.02, 3.9, h, h + 5, colour, Tint(colour, 1.1));
+  iso.Box(s + 0.02, back - 0.45, s + w - 0.02, back - 0.1, h + 5, h + 13, QColor(226, 226, 220),
+          QColor(200, 200, 196)); // machinery house
+  iso.Box(s + 0.08, 3.35, s + w - 0.08, 3.5, h - 4, h, QColor(60, 60, 64),
+          QColor(80, 80, 84)); // trolley
   QPainter &p = iso.painter();
-  p.setPen(QPen(Tint(colour, 0.6), 2));
-  p.drawLine(iso.P(s, t0, 0), iso.P(s, t0, h));
-  p.drawLine(iso.P(s + 0.3, t0, 0), iso.P(s + 0.3, t0, h));
-  p.setPen(QPen(colour, 2));
-  p.drawLine(iso.P(s, t1 - 0.5, 0), iso.P(s, t1 - 0.5, h));
-  p.drawLine(iso.P(s + 0.3, t1 - 0.5, 0), iso.P(s + 0.3, t1 - 0.5, h));
-  iso.Box(s - 0.02, t0 - 0.6, s + 0.32, t1 + 0.4, h, h + 5, colour, Tint(colour, 1.1));
-  iso.Box(s, t0 - 0.6, s + 0.3, t0 - 0.3, h + 5, h + 12, QColor(230, 230, 226),
-          QColor(200, 200, 196));
   p.setPen(QPen(QColor(50, 50, 50), 1));
-  p.drawLine(iso.P(s + 0.15, t1 + 0.1, h), iso.P(s + 0.15, t1 + 0.1, 16));
+  p.drawLine(iso.P(s + w / 2, 3.42, h - 4), iso.P(s + w / 2, 3.42, 14));
 }
 
 QImage Terminal(const AssetInfo &info, int type) {
