@@ -61,11 +61,8 @@ void CityRules::MakeObject() {
   const int k = screen_.MakeID();
   const int a = screen_.RuutuSelected();
   if (k < 0 || k > kKindBound) return;
-
-  if (IsSpecialBuilding(k) && city.specialsMade[k - 20]) {
-    screen_.SendMessage(msgAlreadyBuilt);
-    return;
-  }
+  // A landmark that already stands is turned away by the landmark tool before
+  // it gets here; placed again, it earns no second bonus below.
 
   const int extraX = GlobalValues.landAreaX[k];
   const int extraY = GlobalValues.landAreaY[k];
@@ -121,8 +118,6 @@ void CityRules::MakeObject() {
     Play(tum1());
   } else {
     city.id[a] = kind;
-    city.phase[a] = 0;
-    city.residents[a] = 0;
     if (IsSpecialBuilding(k) && !city.specialsMade[k - 20]) {
       city.specialsMade[k - 20] = true;
       city.tyytyvaisyysExtra += 20;
@@ -131,14 +126,20 @@ void CityRules::MakeObject() {
   }
   city.cash -= GlobalValues.cost[kind];
 
+  // Elsewhere only kind and link are written: open land keeps its phase and
+  // residents. A port terminal or marina replaces what stood on its tiles, so
+  // no burning, growing or inhabited tile lives on under it.
   for (int dy = 0; dy <= extraY; ++dy)
     for (int dx = 0; dx <= extraX; ++dx) {
-      if (!dx && !dy) continue;
       const int s = a + dx + kMapSize * dy;
-      city.linkedTo[s] = a;
-      city.id[s] = kindBuildingPart;
-      city.phase[s] = 0;
-      city.residents[s] = 0;
+      if (dx || dy) {
+        city.linkedTo[s] = a;
+        city.id[s] = kindBuildingPart;
+      }
+      if (terminal || marina) {
+        city.phase[s] = 0;
+        city.residents[s] = 0;
+      }
     }
 
   screen_.UpdateSprites();

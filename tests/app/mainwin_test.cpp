@@ -41,9 +41,10 @@ bool Holds(Canvas *canvas, const Picture &picture) {
                         Opaque(picture->image());
 }
 
+// The grabbed start window, also kept in the temporary folder for a look.
 QImage Grab(MainWin *w, const QString &saveAs) {
   QImage shot = w->centralWidget()->grab().toImage();
-  shot.save(saveAs);
+  shot.save(QDir::temp().filePath(saveAs));
   return shot;
 }
 

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QtTest/QTest>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -115,6 +116,7 @@ TEST_F(GameWindowTest, EveryControlHasItsPlaceSizeAndHelpTag) {
   EXPECT_EQ(w->popText->Text(), QStringLiteral("0"));
   EXPECT_EQ(w->tyytText->Text(), QStringLiteral("50%"));
   EXPECT_EQ(w->hintaTxt->Text(), QStringLiteral("Hinta: 0"));
+  EXPECT_EQ(w->hintaTxt->TextColor(), QColor(0, 0, 155));
   for (StaticText *t : {w->cashText, w->popText, w->tyytText}) {
     EXPECT_EQ(t->font().pixelSize(), 14);
     EXPECT_EQ(t->TextColor(), QColor(0, 0, 155));
@@ -127,6 +129,7 @@ TEST_F(GameWindowTest, EveryControlHasItsPlaceSizeAndHelpTag) {
   // Lists, scroll bars and timers.
   EXPECT_TRUE(w->objekti->isEnabled());
   EXPECT_FALSE(w->objekti2->isEnabled());
+  EXPECT_EQ(w->objekti->ListCount(), 0);
   EXPECT_EQ(w->objekti2->ListCount(), 0);
   for (QScrollBar *bar : {w->ScrollBar1, w->ScrollBar2}) {
     EXPECT_EQ(bar->minimum(), -50);
@@ -219,14 +222,15 @@ TEST_F(GameWindowTest, SpeedAndGridSettingsAtOpening) {
   struct Case {
     int speed, stored;
     bool grid;
-  } cases[] = {{2000, 2500, true}, {5000, 5000, false}, {10000, 10000, true}};
+  } cases[] = {{2000, 2500, true}, {5000, 5000, false}, {10000, 10000, true}, {0, 0, false}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.speed);
     GlobalValues.thespeed = c.speed;
     GlobalValues.gridOption = c.grid;
     GameWindow *w = Window1();
     EXPECT_EQ(GlobalValues.thespeed, c.stored);
-    EXPECT_EQ(w->theTimer->Period(), c.stored);
+    // A speed of 0 or less is no period: the clock keeps its 5000.
+    EXPECT_EQ(w->theTimer->Period(), c.stored > 0 ? c.stored : 5000);
     EXPECT_TRUE(w->theTimer->IsRunning());
     EXPECT_EQ(w->gridi->Priority, c.grid ? 50 : 0);
     CloseWindow1();
@@ -348,6 +352,45 @@ TEST_F(GameWindowTest, WideAndTallPicturesAreShiftedAndOrdered) {
   }
 }
 
+TEST_F(GameWindowTest, BadKindsAndFirePhasesNeverReadBeyondTheCatalogue) {
+  GameWindow *w = Open();
+  GlobalValues.kuva[77] = nullptr; // a kind without a picture
+  const int row = 7;
+  struct Case {
+    int kind, phase;
+    Picture shown;
+  } cases[] = {
+      {301, 0, nihil()},
+      {-1, 0, nihil()},
+      {77, 0, nihil()},
+      {99999, 0, nihil()},
+      {kindFire, 0, GlobalValues.xpics[1]},
+      {kindFire, 5, GlobalValues.xpics[1]},
+      {kindFire, -3, GlobalValues.xpics[1]},
+      {kindFire, 4, GlobalValues.xpics[4]},
+  };
+  int c = 1;
+  for (const Case &k : cases) {
+    const int t = TileOfCell(Cell(c++, row), w->xposition, w->yposition);
+    CityProperties.id[t] = k.kind;
+    CityProperties.phase[t] = k.phase;
+  }
+  w->Timer2->SetMode(0);
+  w->UpdateSprites();
+  c = 1;
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.kind);
+    const int i = Cell(c++, row);
+    EXPECT_EQ(w->ruutu[i]->Image, k.shown) << k.phase;
+    if (k.kind != kindFire) {
+      EXPECT_EQ(w->ruutu[i]->X, GlobalValues.basicx[i]);
+      EXPECT_EQ(w->ruutu[i]->Y, GlobalValues.basicy[i]);
+      EXPECT_EQ(w->ruutu[i]->Priority, 1) << "a blank lies flat";
+    }
+  }
+  EXPECT_EQ(w->Timer2->Mode(), 2);
+}
+
 TEST_F(GameWindowTest, RefreshMovesTheMiniMapMarker) {
   GameWindow *w = Open();
   QCoreApplication::processEvents(); // the first paint of a shown window keeps the marker
@@ -393,6 +436,11 @@ TEST_F(GameWindowTest, ExplosionsOnlyForTilesInView) {
 
 TEST_F(GameWindowTest, MessagesShowAndTheExplosionMessageStays) {
   GameWindow *w = Open();
+  for (int n : {-1, 51}) {
+    w->SendMessage(n); // no message of that number: nothing shows
+    EXPECT_FALSE(w->puhek->isVisible());
+    EXPECT_EQ(w->clearMsgTimer->Mode(), 0);
+  }
   w->SendMessage(msgOutOfMoney);
   EXPECT_TRUE(w->puhek->isVisible());
   EXPECT_EQ(w->messageText->Text(), GlobalValues.messages[msgOutOfMoney]);
@@ -507,6 +555,61 @@ TEST_F(GameWindowTest, TicksCountIdlenessAndWaitOneTickForAdvice) {
   EXPECT_EQ(w->pTime, 1);
   EXPECT_EQ(GlobalValues.doneNothing, 0);
   EXPECT_EQ(CityProperties.tyytyvaisyysExtra, extra - 5);
+}
+
+TEST_F(GameWindowTest, OpeningDrawsTheTerrainThenOneTrackIndex) {
+  // The open event draws the terrain (Init) and then the new game's track
+  // index 0..5, and nothing else: the next draw after it matches a generator
+  // that made just those draws.
+  GlobalValues.arpa = std::make_shared<Random>(2024);
+  Window1();
+  const int afterOpen = GlobalValues.arpa->InRange(1, 1000000);
+  CloseWindow1();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  GlobalValues.arpa = std::make_shared<Random>(2024);
+  BuildTerrain(Jokv250water(), Jokv250forest2());
+  GlobalValues.arpa->InRange(0, 5);
+  EXPECT_EQ(GlobalValues.arpa->InRange(1, 1000000), afterOpen);
+}
+
+TEST_F(GameWindowTest, TheTickDrawsBirdsThenDisastersFromItsSecondTick) {
+  GameWindow *w = Open();
+  // An empty map, so the census draws nothing of its own.
+  CityProperties = CityPropertiesData{};
+  const int sentinel = 42;
+  struct Case {
+    bool disasters;
+    std::vector<int> draws; // advice, bird, then the disaster draws
+    int bird1, bird2;
+  } cases[] = {
+      {false, {20, 10}, 1, 0}, // a bird call, no disaster draw at all
+      {false, {20, 12}, 0, 1},
+      {true, {20, 11, 19, 99}, 0, 0}, // no explosion, then no flood
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.draws.size());
+    const int before1 = FakeOf(lintu_x1()).plays, before2 = FakeOf(lintu_x2()).plays;
+    GlobalValues.gameDisasters = c.disasters;
+    w->pTime = 1;
+    GlobalValues.arpa->ClearScript();
+    for (int d : c.draws)
+      GlobalValues.arpa->Push(d);
+    GlobalValues.arpa->Push(sentinel);
+    w->theTimer_Action();
+    EXPECT_EQ(GlobalValues.arpa->ScriptedLeft(), 1u) << "draws in order, no more";
+    EXPECT_EQ(FakeOf(lintu_x1()).plays - before1, c.bird1);
+    EXPECT_EQ(FakeOf(lintu_x2()).plays - before2, c.bird2);
+    EXPECT_EQ(w->pTime, 1);
+  }
+  // The first tick of a window (pTime 0) draws none of them.
+  w->pTime = 0;
+  GlobalValues.gameDisasters = true;
+  GlobalValues.arpa->ClearScript();
+  GlobalValues.arpa->Push(sentinel);
+  w->theTimer_Action();
+  EXPECT_EQ(GlobalValues.arpa->ScriptedLeft(), 1u);
+  GlobalValues.arpa->ClearScript();
 }
 
 TEST_F(GameWindowTest, AGrabbedNewWindowShowsTheBackdropAndTheMap) {

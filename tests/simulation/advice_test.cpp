@@ -81,6 +81,11 @@ TEST_F(AdviceTest, NewSpecialsInAnyOtherLanguage) {
     GlobalValues.gameLanguage = language;
     rules.NewSpecials(2);
     EXPECT_EQ(screen.landmarkRows, (QStringList{"Town hall", "Water tower"}));
+    rules.NewSpecials(9);
+    EXPECT_EQ(screen.landmarkRows,
+              (QStringList{"Town hall", "Water tower", "Old town hall", "Church", "Vahtitorni",
+                           "Maritime museum", "Nuorisotalo", "Tuulenkivi lighthouse",
+                           "Orrenius art museum"}));
     rules.NewSpecials(7);
     EXPECT_EQ(screen.landmarkRows.size(), 7);
     EXPECT_EQ(screen.landmarkRows[4], "Vahtitorni");

@@ -44,7 +44,10 @@ TEST_F(CensusTest, KindEffectsOnTaxContentmentAndCounters) {
       {kindParkingLot5, 0.0001, 0},
       {kindPark, 0, 2},
       {kindMarinaEast, 0, 2},
+      {kindMarinaSouth, 0, 2},
+      {kindMarinaNorth, 0, 2},
       {kindMarinaWest, 0, 2},
+      {45, 0, 0}, // between the soccer field and the library: no effect
       {kindFire, 0, 0, 0, 0, 0, 1},
       {kindHousePlot, 0, 0, 0, 0, 0, 0, 1},
       {kindApartmentPlot, 0, 0, 0, 0, 0, 0, 1},
@@ -255,6 +258,55 @@ TEST_F(CensusTest, AtMostOneUnlockPerCensus) {
   }
   rules.CountAll();
   EXPECT_EQ(screen.newsShown, 8);
+}
+
+TEST_F(CensusTest, PlotsGrowAndTestTheirRoadInTheWalk) {
+  const int t = TileIndex(100, 100); // far from the map's edges, no road near
+  // The connected old-town plot tries to grow (a lone plot: a parking lot on
+  // a draw of 20) and tests its road; the lot pays in the same census.
+  CityProperties.id[t] = kindOldTownPlotConnected;
+  arpa().Script({20, kindParkingLot3});
+  rules.CountAll();
+  EXPECT_EQ(arpa().ScriptedLeft(), 0u);
+  EXPECT_EQ(CityProperties.id[t], kindParkingLot3);
+  EXPECT_NEAR(GlobalValues.lisavero, 0.0001, 1e-12);
+  EXPECT_EQ(GlobalValues.ezones, 0);
+
+  // A plot without a road counts as unused before its road test finds one.
+  ResetCity();
+  GlobalValues.prevH = GlobalValues.prevP = 1;
+  CityProperties.id[t] = kindHousePlot;
+  CityProperties.id[t + 2] = kindRoadEW;
+  rules.CountAll();
+  EXPECT_EQ(CityProperties.id[t], kindHousePlotConnected);
+  EXPECT_EQ(GlobalValues.ezones, 1);
+}
+
+TEST_F(CensusTest, EachLandmarkUnlocksJustAboveItsThreshold) {
+  struct Case {
+    int n, threshold, news;
+  };
+  const Case cases[] = {
+      {2, 500, newsWaterTower},    {3, 1000, newsOldTownHall},    {4, 2500, newsChurch},
+      {5, 5000, newsLookoutTower}, {6, 7500, newsMaritimeMuseum}, {7, 10000, newsYouthCentre},
+      {8, 15000, newsLighthouse},  {9, 20000, newsArtMuseum},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.n);
+    ResetCity();
+    GlobalValues.prevH = GlobalValues.prevP = 1;
+    screen.Clear();
+    CityProperties.specialsAvailable = c.n - 1;
+    CityProperties.residents[7] = c.threshold;
+    rules.CountAll();
+    EXPECT_EQ(CityProperties.specialsAvailable, c.n - 1);
+    EXPECT_EQ(screen.newsShown, 0);
+    CityProperties.residents[7] = c.threshold + 1;
+    rules.CountAll();
+    EXPECT_EQ(CityProperties.specialsAvailable, c.n);
+    EXPECT_EQ(GlobalValues.newsPic, c.news);
+    EXPECT_EQ(screen.newsShown, 1);
+  }
 }
 
 TEST_F(CensusTest, CountersStayIntegersAtTheirEnds) {

@@ -221,6 +221,53 @@ TEST_F(GrowthTest, ANorthWestPlotWithoutGrowthNeverFallsBackToTheLonePlotRule) {
   EXPECT_EQ(arpa().ScriptedLeft(), 0u);
 }
 
+TEST_F(GrowthTest, APlotThatHasJustLostItsRoadStillGrowsInTheSameCensus) {
+  // The road test has just turned the anchor back into 190: the block test
+  // reads only its three neighbours, and the lone-plot rule does not read the
+  // tile's own kind either.
+  const int a = TileIndex(70, 70);
+  PutPlots(a, kindHousePlotConnected, 2, 2);
+  CityProperties.id[a] = kindHousePlot;
+  arpa().Script({1, 777});
+  rules.CheckFreeZones(a);
+  ExpectSite(a, kindHouseSite1, 2);
+
+  ResetCity();
+  CityProperties.id[a] = kindHousePlot;
+  arpa().Script({1, 777});
+  rules.CheckFreeZones(a);
+  EXPECT_EQ(CityProperties.id[a], kindSmallHouseSite1);
+  EXPECT_EQ(CityProperties.phase[a], 1);
+  EXPECT_EQ(arpa().ScriptedLeft(), 1u);
+}
+
+TEST_F(GrowthTest, IndicesOffTheMapAreIgnored) {
+  // Elements 0 and 62501 name no tile: nothing reads a block from them,
+  // nothing is written and nothing is drawn.
+  for (int s : {0, kTileCount + 1}) {
+    CityProperties.id[s] = kindHouse1;
+    CityProperties.residents[s] = 4;
+  }
+  for (int s : {1, 2, 251, 252, 62249, 62250, 62499, 62500})
+    CityProperties.id[s] = kindHousePlotConnected;
+  const CityPropertiesData before = CityProperties;
+  arpa().Script({1, 1, 1, 1});
+  for (int t : {-1, 0, kTileCount + 1, kTileCount + 251}) {
+    SCOPED_TRACE(t);
+    rules.CheckRoadConnection(t);
+    rules.CheckFreeZones(t);
+    rules.CheckFreeZones2(t);
+    rules.CheckFreeZones3(t);
+    rules.Abandon(t);
+  }
+  EXPECT_TRUE(CityProperties.id == before.id);
+  EXPECT_TRUE(CityProperties.linkedTo == before.linkedTo);
+  EXPECT_TRUE(CityProperties.phase == before.phase);
+  EXPECT_TRUE(CityProperties.residents == before.residents);
+  EXPECT_EQ(CityProperties.cash, before.cash);
+  EXPECT_EQ(arpa().ScriptedLeft(), 4u);
+}
+
 TEST_F(GrowthTest, BlocksNeverWrapAcrossTheMapsEdges) {
   struct Case {
     const char *name;

@@ -281,6 +281,29 @@ TEST_F(PhaseTest, LeftoverPhasesGoIdle) {
   EXPECT_EQ(arpa().ScriptedLeft(), 0u);
 }
 
+TEST_F(PhaseTest, IndicesOffTheMapAreIgnored) {
+  // Elements 0 and 62501 name no tile: they never advance or turn into
+  // buildings, and nothing is drawn for them.
+  const int kinds[] = {kindAbandonedHouse, kindSmallHouseSite4};
+  for (int i = 0; i < 2; ++i) {
+    const int s = i == 0 ? 0 : kTileCount + 1;
+    CityProperties.id[s] = kinds[i];
+    CityProperties.phase[s] = i == 0 ? 7 : 3;
+  }
+  const CityPropertiesData before = CityProperties;
+  arpa().Script({1, 1});
+  for (int t : {-1, 0, kTileCount + 1, kTileCount + 251}) {
+    SCOPED_TRACE(t);
+    rules.UpdateObjects(t);
+    rules.MakeRandomObject(t);
+  }
+  EXPECT_TRUE(CityProperties.id == before.id);
+  EXPECT_TRUE(CityProperties.linkedTo == before.linkedTo);
+  EXPECT_TRUE(CityProperties.phase == before.phase);
+  EXPECT_TRUE(CityProperties.residents == before.residents);
+  EXPECT_EQ(arpa().ScriptedLeft(), 2u);
+}
+
 // --- Fire ---
 
 TEST_F(PhaseTest, AFireBurnsOnOrDiesOutByTheDrawAgainstTheFireStations) {

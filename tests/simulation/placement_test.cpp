@@ -55,10 +55,17 @@ protected:
 TEST_F(PlacementTest, PriceEqualToCashPlacesTheWholeFootprint) {
   const int a = TileIndex(150, 100);
   CityProperties.cash = GlobalValues.cost[kindSchool];
+  // Open land keeps what phase and residents it had: only kind and link change.
+  CityProperties.phase[a] = 4;
+  CityProperties.phase[a + 251] = 6;
+  CityProperties.residents[a + 3] = 2;
   rules.doneThings = 7;
   GlobalValues.doneNothing = 9;
   Click(kindSchool, a);
   ExpectBuilding(a, kindSchool, 4, 4);
+  EXPECT_EQ(CityProperties.phase[a], 4);
+  EXPECT_EQ(CityProperties.phase[a + 251], 6);
+  EXPECT_EQ(CityProperties.residents[a + 3], 2);
   EXPECT_EQ(CityProperties.cash, 0);
   EXPECT_EQ(screen.cashText, "0");
   EXPECT_EQ(screen.updateSprites, 1);
@@ -177,6 +184,7 @@ TEST_F(PlacementTest, PortTerminalNeedsPlainWaterInItsBottomRow) {
     CityProperties.id[a + 253] = kindSmallHouse2;
     CityProperties.residents[a + 253] = 4;
     CityProperties.phase[a + 253] = 3;
+    CityProperties.phase[a] = 2; // left over on the open-land anchor
   };
   for (int k : {kindContainerTerminal, kindPaperTerminal, kindGrainTerminal}) {
     coast();
@@ -184,6 +192,7 @@ TEST_F(PlacementTest, PortTerminalNeedsPlainWaterInItsBottomRow) {
     ExpectBuilding(a, k, 4, 4);
     EXPECT_EQ(CityProperties.residents[a + 253], 0);
     EXPECT_EQ(CityProperties.phase[a + 253], 0);
+    EXPECT_EQ(CityProperties.phase[a], 0);
     EXPECT_EQ(CityProperties.cash, 1500 - GlobalValues.cost[k]);
     EXPECT_EQ(Plays(tum1()), k - kindContainerTerminal + 1);
   }
@@ -239,9 +248,25 @@ TEST_F(PlacementTest, MarinaFacesTheWater) {
     EXPECT_EQ(Plays(tum1()), 0);
     EXPECT_EQ(screen.makeID, kindMarinaEast);
   }
+  // A burning tile and a one-tile house under it are replaced, with their
+  // phase and residents; a building reaching out of the site refuses it.
+  site({500, 501, 502});
+  CityProperties.id[a + 251] = kindFire;
+  CityProperties.phase[a + 251] = 3;
+  CityProperties.id[a + 252] = kindSmallHouse1;
+  CityProperties.residents[a + 252] = 4;
+  Click(kindMarinaEast, a);
+  ExpectBuilding(a, kindMarinaSouth, 3, 3);
+  EXPECT_EQ(CityProperties.phase[a + 251], 0);
+  EXPECT_EQ(CityProperties.residents[a + 252], 0);
+  site({500, 501, 502});
+  PutBuilding(a + 252, kindOldTownHall); // 2 x 1, second tile outside
+  auto before = Snapshot();
+  Click(kindMarinaEast, a);
+  ExpectRefused(msgCannotBuildThere, *before);
   // No side fits: open land all round, or a shore piece on the water side.
   site({});
-  auto before = Snapshot();
+  before = Snapshot();
   Click(kindMarinaEast, a);
   ExpectRefused(msgCannotBuildThere, *before);
   site({500, 501, 502});
@@ -289,17 +314,21 @@ TEST_F(PlacementTest, LandmarksAreFlaggedAndBuiltOnce) {
   EXPECT_EQ(CityProperties.cash, 1500);
   EXPECT_EQ(Plays(tum1()), 1);
 
-  // A second town hall elsewhere is refused while the first stands.
+  // The landmark tool turns a standing landmark away before placement; placed
+  // while its flag is set, it earns no second bonus.
   screen.Clear();
-  const auto before = Snapshot();
   Click(kindTownHall, a + 2000);
-  ExpectRefused(msgAlreadyBuilt, *before);
+  ExpectBuilding(a + 2000, kindTownHall, 4, 4);
+  EXPECT_TRUE(screen.messages.empty());
+  EXPECT_TRUE(CityProperties.specialsMade[0]);
+  EXPECT_EQ(CityProperties.tyytyvaisyysExtra, 20);
+  EXPECT_EQ(Plays(tum1()), 2);
 
   // Demolished, it may be built again and earns the bonus again.
   rules.DeleteZone(a + 251);
   EXPECT_FALSE(CityProperties.specialsMade[0]);
   const int extra = CityProperties.tyytyvaisyysExtra;
-  Click(kindTownHall, a + 2000);
+  Click(kindTownHall, a + 3000);
   EXPECT_TRUE(CityProperties.specialsMade[0]);
   EXPECT_EQ(CityProperties.tyytyvaisyysExtra, extra + 20);
 

@@ -266,19 +266,26 @@ TEST_F(DrawOffsets, ByFootprintAndHeight) {
   const struct {
     int kind, height, xmove, ymove;
   } cases[] = {
-      {kindLand1, 26, 0, 0},                                 // 1 x 1 no taller than a tile
-      {kindLand2, 40, 0, 14},                                // 1 x 1 taller
-      {kindForest1, 20, 0, 46},                              // the explicit offset stays
-      {kindForest1, 26, 0, 46},    {kindForest1, 80, 0, 54}, // ... or is replaced
-      {kindBridgeNS, 30, 0, 4},    {kindBridgeEW, 26, 0, 4},      {kindBridgeEW, 40, 0, 14},
-      {kindSchool, 104, 78, 0},                                   // 4 x 4 exactly its height
-      {kindSchool, 105, 78, 1},    {kindTownHall, 10, 78, 0},     // xmove whatever the height
-      {kindHouse1, 52, 26, 0},                                    // 2 x 2
-      {kindHouse1, 100, 26, 48},   {kindRowHouse1, 65, 26, 0},    // 3 x 2: xmove as 2 x 2
-      {kindRowHouse1, 70, 26, 5},  {kindPark, 78, 52, 0},         // 3 x 3
-      {kindPark, 90, 52, 12},      {kindOldTownHall, 300, 0, 73}, // two-by-one footprints are left
-                                                                  // alone
-      {kindLighthouse, 10, 0, 79}, {kindBuildingPart, 27, 0, 1},  // the last kind the pass visits
+      {kindLand1, 26, 0, 0},         // 1 x 1 no taller than a tile
+      {kindLand2, 40, 0, 14},        // 1 x 1 taller
+      {kindForest1, 20, 0, 46},      // the explicit offset stays
+      {kindForest1, 26, 0, 46},      //
+      {kindForest1, 80, 0, 54},      // ... or is replaced
+      {kindBridgeNS, 30, 0, 4},      //
+      {kindBridgeEW, 26, 0, 4},      //
+      {kindBridgeEW, 40, 0, 14},     //
+      {kindSchool, 104, 78, 0},      // 4 x 4 exactly its height
+      {kindSchool, 105, 78, 1},      //
+      {kindTownHall, 10, 78, 0},     // xmove whatever the height
+      {kindHouse1, 52, 26, 0},       // 2 x 2
+      {kindHouse1, 100, 26, 48},     //
+      {kindRowHouse1, 65, 26, 0},    // 3 x 2: xmove as 2 x 2
+      {kindRowHouse1, 70, 26, 5},    //
+      {kindPark, 78, 52, 0},         // 3 x 3
+      {kindPark, 90, 52, 12},        //
+      {kindOldTownHall, 300, 0, 73}, // two-by-one footprints are left alone
+      {kindLighthouse, 10, 0, 79},   //
+      {kindBuildingPart, 27, 0, 1},  // the last kind the pass visits
   };
   for (const auto &c : cases) {
     Fresh();
