@@ -61,8 +61,13 @@ void CityRules::MakeObject() {
   const int k = screen_.MakeID();
   const int a = screen_.RuutuSelected();
   if (k < 0 || k > kKindBound) return;
-  // A landmark that already stands is turned away by the landmark tool before
-  // it gets here; placed again, it earns no second bonus below.
+
+  // The landmark tool turns a standing landmark away before it gets here; the
+  // rule refuses it too, so no caller can build a town's landmark twice.
+  if (IsSpecialBuilding(k) && city.specialsMade[k - 20]) {
+    screen_.SendMessage(msgAlreadyBuilt);
+    return;
+  }
 
   const int extraX = GlobalValues.landAreaX[k];
   const int extraY = GlobalValues.landAreaY[k];

@@ -314,15 +314,15 @@ TEST_F(PlacementTest, LandmarksAreFlaggedAndBuiltOnce) {
   EXPECT_EQ(CityProperties.cash, 1500);
   EXPECT_EQ(Plays(tum1()), 1);
 
-  // The landmark tool turns a standing landmark away before placement; placed
-  // while its flag is set, it earns no second bonus.
+  // A second one is refused with message 2 and changes nothing.
   screen.Clear();
+  const auto before = std::make_unique<CityPropertiesData>(CityProperties);
   Click(kindTownHall, a + 2000);
-  ExpectBuilding(a + 2000, kindTownHall, 4, 4);
-  EXPECT_TRUE(screen.messages.empty());
-  EXPECT_TRUE(CityProperties.specialsMade[0]);
+  EXPECT_EQ(screen.messages, std::vector<int>{msgAlreadyBuilt});
+  EXPECT_EQ(CityProperties.id, before->id);
+  EXPECT_EQ(CityProperties.cash, before->cash);
   EXPECT_EQ(CityProperties.tyytyvaisyysExtra, 20);
-  EXPECT_EQ(Plays(tum1()), 2);
+  EXPECT_EQ(Plays(tum1()), 1);
 
   // Demolished, it may be built again and earns the bonus again.
   rules.DeleteZone(a + 251);
