@@ -221,11 +221,16 @@ void CityRules::LoadCity() {
 }
 
 void CityRules::ShowLoadedCity() {
-  // The population is not in the file: count it as the census would, so that
-  // the read-outs agree with the city until the next census.
+  // The population and the landmark flags are not in the file: count them as
+  // the census would, so that the read-outs agree with the city and the
+  // landmark tool knows which landmarks stand before the next census.
   long long population = 0;
-  for (int t = 1; t <= kTileCount; ++t)
+  CityProperties.specialsMade.fill(false);
+  for (int t = 1; t <= kTileCount; ++t) {
     population += CityProperties.residents[t];
+    const int k = CityProperties.id[t];
+    if (IsSpecialBuilding(k)) CityProperties.specialsMade[k - kindTownHall] = true;
+  }
   CityProperties.population = static_cast<int>(population);
   FillLandmarkList(CityProperties.specialsAvailable);
   ShowPopulationAndCash();

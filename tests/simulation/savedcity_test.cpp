@@ -66,6 +66,7 @@ protected:
     CityProperties.phase[5001] = 2;
     CityProperties.id[62500] = kindWater;
     CityProperties.residents[1] = 1001; // the typed code's tile
+    PutBuilding(40000, kindChurch);
     CityProperties.cash = 123456;
     CityProperties.specialsAvailable = 4;
     CityProperties.tyytyvaisyys = 27;
@@ -121,6 +122,7 @@ TEST_F(SavedCityTest, SaveThenLoadRestoresTheCity) {
 
   ResetCity(99);
   GlobalValues.defaultName = "other";
+  CityProperties.specialsMade[0] = true; // a town hall of the city in play
   screen.Clear();
   dialogs.openAnswers.push_back(Path("mine.jvs"));
   rules.LoadCity();
@@ -140,6 +142,10 @@ TEST_F(SavedCityTest, SaveThenLoadRestoresTheCity) {
   EXPECT_EQ(screen.contentmentColour, QColor(255, 0, 0));
   EXPECT_EQ(screen.updateSprites, 1);
   EXPECT_EQ(screen.clockRestarts, 1);
+  // The landmark flags follow the loaded map at once, not the old city's.
+  std::array<bool, 11> made{};
+  made[kindChurch - kindTownHall] = true;
+  EXPECT_EQ(CityProperties.specialsMade, made);
 }
 
 TEST_F(SavedCityTest, LineEndsOfEveryKindAreRead) {
