@@ -70,9 +70,6 @@ void GameWindow::Show() {
 void GameWindow::Event_Open() {
   Init();
   rules.NewGame();
-  // The new game also draws a track index; the first track of this window is
-  // set just below all the same, but the draw belongs to the game's sequence.
-  currentTrack = GlobalValues.arpa->InRange(0, 5);
   rules.CheckLandfall();
   currentTrack = 5; // the first track of this window is track 1 in sequence
   GlobalValues.musicplaying = false;

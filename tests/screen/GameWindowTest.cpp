@@ -557,10 +557,10 @@ TEST_F(GameWindowTest, TicksCountIdlenessAndWaitOneTickForAdvice) {
   EXPECT_EQ(CityProperties.tyytyvaisyysExtra, extra - 5);
 }
 
-TEST_F(GameWindowTest, OpeningDrawsTheTerrainThenOneTrackIndex) {
-  // The open event draws the terrain (Init) and then the new game's track
-  // index 0..5, and nothing else: the next draw after it matches a generator
-  // that made just those draws.
+TEST_F(GameWindowTest, OpeningDrawsOnlyTheTerrain) {
+  // The open event draws the terrain (Init) and nothing else: the new game
+  // draws nothing, and the first track of a window is always track 1. The
+  // next draw after opening matches a generator that made just those draws.
   GlobalValues.arpa = std::make_shared<Random>(2024);
   Window1();
   const int afterOpen = GlobalValues.arpa->InRange(1, 1000000);
@@ -569,7 +569,6 @@ TEST_F(GameWindowTest, OpeningDrawsTheTerrainThenOneTrackIndex) {
 
   GlobalValues.arpa = std::make_shared<Random>(2024);
   BuildTerrain(Jokv250water(), Jokv250forest2());
-  GlobalValues.arpa->InRange(0, 5);
   EXPECT_EQ(GlobalValues.arpa->InRange(1, 1000000), afterOpen);
 }
 
