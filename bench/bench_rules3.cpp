@@ -3,10 +3,10 @@
 #include "simulation/CityRules.h"
 #include "simulation/GameScreen.h"
 #include "simulation/SavedCity.h"
-#include "state/Catalogue.h"
 #include "state/CityProperties.h"
 #include "state/GlobalValues.h"
 #include "state/TileKinds.h"
+#include "support/CityFixture.h"
 #include "support/FakeDialogs.h"
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -64,15 +64,7 @@ void Put(int a, int k, int residents) {
 // off, a paper mill keeps the forests still and a high modifier keeps the
 // contentment up, so that every census meets the same city.
 void BuildDenseCity() {
-  static const GlobalValuesData *filled = [] {
-    auto *g = new GlobalValuesData();
-    FillKindCatalogue(*g);
-    FillMessageTable(*g);
-    return g;
-  }();
-  GlobalValues = *filled;
-  GlobalValues.gameLanguage = "English";
-  GlobalValues.arpa = std::make_shared<Random>(1u);
+  ResetGlobalValues(1u);
   CityProperties = CityPropertiesData{};
   CityProperties.cash = 1500;
   CityProperties.tyytyvaisyys = 80;
@@ -131,35 +123,36 @@ void BM_CountAllDense(benchmark::State &state) {
 }
 BENCHMARK(BM_CountAllDense);
 
-void BM_SaveCity(benchmark::State &state) {
-  BuildDenseCity();
+// The dense city with its rules, and dialogs that answer with a file in a
+// temporary folder.
+struct DenseCityFile {
+  DenseCityFile() { BuildDenseCity(); }
   QTemporaryDir dir;
   const QString path = dir.filePath("dense.jvs");
   FakeDialogs dialogs;
   QuietScreen screen;
-  CityRules rules(screen);
+  CityRules rules{screen};
+};
+
+void BM_SaveCity(benchmark::State &state) {
+  DenseCityFile city;
   for (auto _ : state) {
-    dialogs.saveAnswers.push_back(path);
-    rules.SaveCity();
+    city.dialogs.saveAnswers.push_back(city.path);
+    city.rules.SaveCity();
   }
-  if (!dialogs.messages.isEmpty()) state.SkipWithError("the save failed");
+  if (!city.dialogs.messages.isEmpty()) state.SkipWithError("the save failed");
 }
 BENCHMARK(BM_SaveCity)->Unit(benchmark::kMillisecond);
 
 void BM_LoadCity(benchmark::State &state) {
-  BuildDenseCity();
-  QTemporaryDir dir;
-  const QString path = dir.filePath("dense.jvs");
-  FakeDialogs dialogs;
-  QuietScreen screen;
-  CityRules rules(screen);
-  dialogs.saveAnswers.push_back(path);
-  rules.SaveCity();
+  DenseCityFile city;
+  city.dialogs.saveAnswers.push_back(city.path);
+  city.rules.SaveCity();
   for (auto _ : state) {
-    dialogs.openAnswers.push_back(path);
-    rules.LoadCity();
+    city.dialogs.openAnswers.push_back(city.path);
+    city.rules.LoadCity();
   }
-  if (!dialogs.messages.isEmpty()) state.SkipWithError("the load failed");
+  if (!city.dialogs.messages.isEmpty()) state.SkipWithError("the load failed");
 }
 BENCHMARK(BM_LoadCity)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,9 @@
 
 namespace {
 
+// The three growth rules: house, apartment and old-town plots.
+enum Check { kHouses, kApartments, kOldTown };
+
 class GrowthTest : public CityTest {
 protected:
   // Expects a site of kind k at phase 1 anchored at a, its other tiles of the
@@ -26,6 +29,24 @@ protected:
     for (int j = 0; j < rows; ++j)
       for (int i = 0; i < columns; ++i)
         CityProperties.id[a + i + 250 * j] = k;
+  }
+  // Runs the check's growth rule on the anchor a with the draws scripted,
+  // followed by a sentinel 777 that no rule may take.
+  void Grow(Check check, int a, const std::vector<int> &draws) {
+    for (int d : draws)
+      arpa().Push(d);
+    arpa().Push(777);
+    switch (check) {
+    case kHouses:
+      rules.CheckFreeZones(a);
+      break;
+    case kApartments:
+      rules.CheckFreeZones2(a);
+      break;
+    case kOldTown:
+      rules.CheckFreeZones3(a);
+      break;
+    }
   }
 };
 
@@ -108,8 +129,6 @@ TEST_F(GrowthTest, TheSquareRunsOnIntoTheNeighbouringRows) {
 
 // --- Growth of plot blocks and lone plots ---
 
-enum Check { kHouses, kApartments, kOldTown };
-
 struct GrowthCase {
   std::string name;
   Check check;
@@ -173,20 +192,7 @@ TEST_F(GrowthTest, BlocksAndLonePlotsGrowByTheContentmentScaledDraw) {
     PutPlots(a, PlotOf(c.check), c.columns, c.rows);
     CityProperties.tyytyvaisyys = c.contentment;
     CityProperties.residents[a] = 4;
-    for (int d : c.draws)
-      arpa().Push(d);
-    arpa().Push(777); // a sentinel: no draw beyond those the rule orders
-    switch (c.check) {
-    case kHouses:
-      rules.CheckFreeZones(a);
-      break;
-    case kApartments:
-      rules.CheckFreeZones2(a);
-      break;
-    case kOldTown:
-      rules.CheckFreeZones3(a);
-      break;
-    }
+    Grow(c.check, a, c.draws);
     EXPECT_EQ(arpa().ScriptedLeft(), 1u);
     EXPECT_EQ(CityProperties.id[a], c.anchorBecomes);
     EXPECT_EQ(CityProperties.phase[a], c.phase);
@@ -302,20 +308,7 @@ TEST_F(GrowthTest, BlocksNeverWrapAcrossTheMapsEdges) {
     // wrapped or not, as far as the tile arrays reach.
     for (int s : {a, a + 1, a + 2, a + 250, a + 251, a + 252})
       if (IsTile(s)) CityProperties.id[s] = plot;
-    for (int d : c.draws)
-      arpa().Push(d);
-    arpa().Push(777);
-    switch (c.check) {
-    case kHouses:
-      rules.CheckFreeZones(a);
-      break;
-    case kApartments:
-      rules.CheckFreeZones2(a);
-      break;
-    case kOldTown:
-      rules.CheckFreeZones3(a);
-      break;
-    }
+    Grow(c.check, a, c.draws);
     EXPECT_EQ(arpa().ScriptedLeft(), 1u);
     EXPECT_EQ(CityProperties.id[a], c.anchorBecomes);
     if (c.siteColumns) {

@@ -13,12 +13,9 @@
 #include <map>
 #include <memory>
 
-// A blank city for the rules' tests: every tile open land (kind 1), no links,
-// phases or residents, the counters of a new game (cash 1500, contentment 50,
-// one landmark available), the kind catalogue and message table filled, the
-// language English, a seeded generator whose draws the test may script, and
-// the fake sound backend counting plays.
-inline void ResetCity(std::uint32_t seed = 12345) {
+// The global values of a new game: the kind catalogue and message table
+// filled, the language English and a generator seeded with `seed`.
+inline void ResetGlobalValues(std::uint32_t seed) {
   // The catalogue loads pictures: fill it once and copy it in afterwards.
   static const GlobalValuesData *filled = [] {
     auto *g = new GlobalValuesData();
@@ -28,9 +25,18 @@ inline void ResetCity(std::uint32_t seed = 12345) {
   }();
   GlobalValues = *filled;
   GlobalValues.gameLanguage = "English";
+  GlobalValues.arpa = std::make_shared<Random>(seed);
+}
+
+// A blank city for the rules' tests: every tile open land (kind 1), no links,
+// phases or residents, the counters of a new game (cash 1500, contentment 50,
+// one landmark available), the kind catalogue and message table filled, the
+// language English, a seeded generator whose draws the test may script, and
+// the fake sound backend counting plays.
+inline void ResetCity(std::uint32_t seed = 12345) {
+  ResetGlobalValues(seed);
   GlobalValues.gameSounds = true;
   GlobalValues.thespeed = 5000;
-  GlobalValues.arpa = std::make_shared<Random>(seed);
 
   CityProperties = CityPropertiesData{};
   for (int t = 1; t <= kTileCount; ++t)

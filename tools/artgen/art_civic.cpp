@@ -47,21 +47,23 @@ void Flagpole(Iso &iso, double s, double t, double h, QColor flag) {
   p.drawRect(QRectF(top.x() + 1, top.y(), 7, 4));
 }
 
+// A band from z0 up to z1 across the two faces of the block [s0,s1] x [t0,t1]
+// that the viewer sees, 'inset' short of each corner: the south face in the
+// colour, the east face in its shade.
+void Band(Iso &iso, double s0, double t0, double s1, double t1, double z0, double z1, QColor colour,
+          double inset = 0) {
+  iso.Flat({{s0 + inset, t1, z0}, {s1 - inset, t1, z0}, {s1 - inset, t1, z1}, {s0 + inset, t1, z1}},
+           colour);
+  iso.Flat({{s1, t0 + inset, z0}, {s1, t1 - inset, z0}, {s1, t1 - inset, z1}, {s1, t0 + inset, z1}},
+           Tint(colour, 0.8));
+}
+
 // Horizontal bands of ribbon windows.
 void Ribbons(Iso &iso, double s0, double t0, double s1, double t1, double z0, int floors, double fh,
              double h, QColor glass) {
   for (int f = 0; f < floors; ++f) {
     const double zb = z0 + f * fh + (fh - h) / 2;
-    iso.Flat({{s0 + 0.06, t1, zb},
-              {s1 - 0.06, t1, zb},
-              {s1 - 0.06, t1, zb + h},
-              {s0 + 0.06, t1, zb + h}},
-             glass);
-    iso.Flat({{s1, t0 + 0.06, zb},
-              {s1, t1 - 0.06, zb},
-              {s1, t1 - 0.06, zb + h},
-              {s1, t0 + 0.06, zb + h}},
-             Tint(glass, 0.8));
+    Band(iso, s0, t0, s1, t1, zb, zb + h, glass, 0.06);
   }
   // Mullions.
   QPainter &p = iso.painter();
@@ -241,8 +243,7 @@ QImage Hospital(const AssetInfo &info) {
   iso.Box(1.2, 2.95, 2.0, 3.3, 0, 10, band, QColor(200, 200, 196)); // entrance canopy
   iso.Box(0.6, 0.5, 2.4, 1.9, 0, 62, wall, Tint(wall, 0.9));
   Ribbons(iso, 0.6, 0.5, 2.4, 1.9, 2, 6, 10, 5, pal::kGlass);
-  iso.Flat({{0.6, 1.9, 58}, {2.4, 1.9, 58}, {2.4, 1.9, 62}, {0.6, 1.9, 62}}, band);
-  iso.Flat({{2.4, 0.5, 58}, {2.4, 1.9, 58}, {2.4, 1.9, 62}, {2.4, 0.5, 62}}, Tint(band, 0.8));
+  Band(iso, 0.6, 0.5, 2.4, 1.9, 58, 62, band);
   // Helipad on the roof.
   QPainter &p = iso.painter();
   iso.Flat({{0.9, 0.7, 62}, {2.1, 0.7, 62}, {2.1, 1.7, 62}, {0.9, 1.7, 62}}, QColor(90, 94, 100));
@@ -319,8 +320,7 @@ QImage Library(const AssetInfo &info) {
   iso.Birch(0.3, 1.0, 24, 8);
   iso.Box(0.6, 0.6, 3.4, 3.0, 0, 30, wood, QColor(220, 220, 214));
   // Glass walls with timber fins.
-  iso.Flat({{0.7, 3.0, 2}, {3.3, 3.0, 2}, {3.3, 3.0, 26}, {0.7, 3.0, 26}}, glass);
-  iso.Flat({{3.4, 0.7, 2}, {3.4, 2.9, 2}, {3.4, 2.9, 26}, {3.4, 0.7, 26}}, Tint(glass, 0.8));
+  Band(iso, 0.6, 0.6, 3.4, 3.0, 2, 26, glass, 0.1);
   QPainter &p = iso.painter();
   p.setPen(QPen(Tint(wood, 0.8), 1));
   for (double s = 0.8; s < 3.3; s += 0.16)
@@ -374,8 +374,7 @@ QImage PoliceStation(const AssetInfo &info) {
   iso.Box(0.5, 0.5, 3.5, 2.8, 0, 36, wall, Tint(wall, 0.85));
   Ribbons(iso, 0.5, 0.5, 3.5, 2.8, 4, 3, 10, 5, pal::kGlass);
   // Blue bands at the roof edge and the plinth.
-  iso.Flat({{0.5, 2.8, 32}, {3.5, 2.8, 32}, {3.5, 2.8, 36}, {0.5, 2.8, 36}}, blue);
-  iso.Flat({{3.5, 0.5, 32}, {3.5, 2.8, 32}, {3.5, 2.8, 36}, {3.5, 0.5, 36}}, Tint(blue, 0.8));
+  Band(iso, 0.5, 0.5, 3.5, 2.8, 32, 36, blue);
   iso.Flat({{0.5, 2.8, 0}, {3.5, 2.8, 0}, {3.5, 2.8, 4}, {0.5, 2.8, 4}}, blue);
   iso.Box(1.6, 2.8, 2.4, 3.1, 0, 12, blue, QColor(200, 200, 200));
   iso.Box(2.6, 0.8, 3.0, 1.2, 36, 44, wall, QColor(120, 120, 126));

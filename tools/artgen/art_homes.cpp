@@ -595,20 +595,26 @@ QImage Site(const AssetInfo &info, int columns, int rows, int stage, bool apartm
       const double wallH = columns == 1 ? 12 : 15;
       if (stage >= 3) {
         // Timber frame: studs and plates.
-        p.setPen(QPen(timberDark, 1));
         const auto stud = [&](double s, double t) {
           p.drawLine(iso.P(s, t, 3), iso.P(s, t, 3 + wallH));
         };
-        for (double s = s0; s <= s1 + 1e-6; s += (s1 - s0) / std::max(2, int((s1 - s0) / 0.2))) {
-          stud(s, t0);
-        }
-        for (double t = t0; t <= t1 + 1e-6; t += (t1 - t0) / std::max(2, int((t1 - t0) / 0.2)))
-          stud(s0, t);
+        const double ds = (s1 - s0) / std::max(2, int((s1 - s0) / 0.2)),
+                     dt = (t1 - t0) / std::max(2, int((t1 - t0) / 0.2));
+        // The studs of the wall at t along s, and of the wall at s along t.
+        const auto studsAlongS = [&](double t) {
+          for (double s = s0; s <= s1 + 1e-6; s += ds)
+            stud(s, t);
+        };
+        const auto studsAlongT = [&](double s) {
+          for (double t = t0; t <= t1 + 1e-6; t += dt)
+            stud(s, t);
+        };
+        p.setPen(QPen(timberDark, 1));
+        studsAlongS(t0);
+        studsAlongT(s0);
         p.setPen(QPen(timber, 1));
-        for (double s = s0; s <= s1 + 1e-6; s += (s1 - s0) / std::max(2, int((s1 - s0) / 0.2)))
-          stud(s, t1);
-        for (double t = t0; t <= t1 + 1e-6; t += (t1 - t0) / std::max(2, int((t1 - t0) / 0.2)))
-          stud(s1, t);
+        studsAlongS(t1);
+        studsAlongT(s1);
         p.setPen(QPen(timber, 2));
         p.drawLine(iso.P(s0, t1, 3 + wallH), iso.P(s1, t1, 3 + wallH));
         p.drawLine(iso.P(s1, t0, 3 + wallH), iso.P(s1, t1, 3 + wallH));

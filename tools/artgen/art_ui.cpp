@@ -56,19 +56,26 @@ QImage LanguageButton(const AssetInfo &info, const QString &text) {
   return img;
 }
 
-// A 48 x 48 palette icon: the pictogram on the palette yellow, raised, or on
-// orange and pressed in.
 using Pictogram = std::function<void(QPainter &)>;
 
-QImage Icon(bool pressed, const Pictogram &draw) {
-  QImage img = BlankImage(48, 48);
+// A button picture: the pictogram on the palette yellow, raised, or on orange
+// and pressed in (drawn a pixel down and right).
+QImage Button(int width, int height, bool pressed, const Pictogram &draw) {
+  QImage img = BlankImage(width, height);
   QPainter p(&img);
   Bevel(p, img.rect(), pressed, pressed ? pal::kYellowPressed : pal::kYellow);
   Smooth(p, true);
   if (pressed) p.translate(1, 1);
-  p.setClipRect(QRect(3, 3, 42, 42));
   draw(p);
   return img;
+}
+
+// A 48 x 48 palette icon, its pictogram kept inside the bevel.
+QImage Icon(bool pressed, const Pictogram &draw) {
+  return Button(48, 48, pressed, [&draw](QPainter &p) {
+    p.setClipRect(QRect(3, 3, 42, 42));
+    draw(p);
+  });
 }
 
 // --- pictograms (48 x 48, drawn round the middle) ---
@@ -459,16 +466,13 @@ void DrawPoolIcon(QPainter &p) {
   p.drawRect(QRectF(3, 32, 42, 13));
   Pen(p, QColor(180, 180, 186), 2.5);
   p.setBrush(Qt::NoBrush);
-  QPainterPath rail;
-  rail.moveTo(12, 40);
-  rail.lineTo(12, 22);
-  rail.cubicTo(12, 16, 20, 16, 20, 22);
-  p.drawPath(rail);
-  rail = QPainterPath();
-  rail.moveTo(22, 40);
-  rail.lineTo(22, 22);
-  rail.cubicTo(22, 16, 30, 16, 30, 22);
-  p.drawPath(rail);
+  for (double x : {12.0, 22.0}) {
+    QPainterPath rail;
+    rail.moveTo(x, 40);
+    rail.lineTo(x, 22);
+    rail.cubicTo(x, 16, x + 8, 16, x + 8, 22);
+    p.drawPath(rail);
+  }
   Pen(p, QColor(180, 180, 186), 2);
   for (double y : {28.0, 34.0})
     p.drawLine(QPointF(12, y), QPointF(22, y));
@@ -515,13 +519,7 @@ const struct {
 // --- switches ---
 
 QImage Switch(const AssetInfo &info, bool pressed, const Pictogram &draw) {
-  QImage img = BlankImage(info.width, info.height);
-  QPainter p(&img);
-  Bevel(p, img.rect(), pressed, pressed ? pal::kYellowPressed : pal::kYellow);
-  Smooth(p, true);
-  if (pressed) p.translate(1, 1);
-  draw(p);
-  return img;
+  return Button(info.width, info.height, pressed, draw);
 }
 
 void Diamond(QPainter &p, QPointF top, double w, QColor fill, QColor line) {
@@ -647,32 +645,29 @@ QImage PanelPicture(const AssetInfo &info, int number, bool english) {
   QImage img = Panel(info, opaque);
   QPainter p(&img);
   Smooth(p, false);
+  // A caption along the left, in English or in Finnish.
+  const auto label = [&](QRect r, const char *en, const char *fi, int px) {
+    Caption(p, r, english ? en : fi, px, Qt::AlignLeft | Qt::AlignVCenter);
+  };
   switch (number) {
   case 1:
-    Caption(p, QRect(12, 10, 170, 30), english ? "Tools" : "Työkalut", 16,
-            Qt::AlignLeft | Qt::AlignVCenter);
+    label(QRect(12, 10, 170, 30), "Tools", "Työkalut", 16);
     Well(p, QRect(189, 16, 86, 24));
     Well(p, QRect(12, 54, 264, 334));
     break;
   case 2:
-    Caption(p, QRect(20, 10, 120, 28), english ? "Map" : "Kartta", 16,
-            Qt::AlignLeft | Qt::AlignVCenter);
+    label(QRect(20, 10, 120, 28), "Map", "Kartta", 16);
     Well(p, QRect(17, 40, 106, 106));
     break;
   case 4:
-    Caption(p, QRect(82, 6, 240, 26), english ? "Advisor" : "Neuvonantaja", 16,
-            Qt::AlignLeft | Qt::AlignVCenter);
+    label(QRect(82, 6, 240, 26), "Advisor", "Neuvonantaja", 16);
     Well(p, QRect(9, 10, 71, 98));
     break;
   case 5:
-    Caption(p, QRect(18, 8, 300, 28), english ? "City" : "Kaupunki", 16,
-            Qt::AlignLeft | Qt::AlignVCenter);
-    Caption(p, QRect(111, 40, 72, 16), english ? "Population" : "Asukasluku", 10,
-            Qt::AlignLeft | Qt::AlignVCenter);
-    Caption(p, QRect(111, 94, 72, 16), english ? "Cash" : "Varallisuus", 10,
-            Qt::AlignLeft | Qt::AlignVCenter);
-    Caption(p, QRect(186, 24, 140, 16), english ? "Content" : "Tyytyväisyys", 10,
-            Qt::AlignLeft | Qt::AlignVCenter);
+    label(QRect(18, 8, 300, 28), "City", "Kaupunki", 16);
+    label(QRect(111, 40, 72, 16), "Population", "Asukasluku", 10);
+    label(QRect(111, 94, 72, 16), "Cash", "Varallisuus", 10);
+    label(QRect(186, 24, 140, 16), "Content", "Tyytyväisyys", 10);
     break;
   case 6:
     Caption(p, QRect(12, 8, 130, 34), english ? "Game" : "Peli", 18, Qt::AlignCenter);
@@ -713,16 +708,16 @@ QImage Money(const AssetInfo &info) {
   p.drawRect(QRect(6, 8, 44, 24));
   p.setBrush(QColor(160, 214, 150));
   p.drawEllipse(QRect(21, 13, 14, 14));
-  for (int k = 0; k < 5; ++k) {
+  const auto coin = [&p](QRect r) {
     p.setPen(QPen(QColor(140, 100, 20), 1));
     p.setBrush(QColor(236, 190, 50));
-    p.drawEllipse(QRect(40, 34 - k * 4, 26, 9));
-  }
+    p.drawEllipse(r);
+  };
+  for (int k = 0; k < 5; ++k)
+    coin(QRect(40, 34 - k * 4, 26, 9));
   p.setBrush(QColor(250, 214, 90));
   p.drawEllipse(QRect(44, 17, 18, 5));
-  p.setPen(QPen(QColor(140, 100, 20), 1));
-  p.setBrush(QColor(236, 190, 50));
-  p.drawEllipse(QRect(12, 34, 22, 9));
+  coin(QRect(12, 34, 22, 9));
   return img;
 }
 
@@ -932,12 +927,11 @@ QImage Flag(const AssetInfo &info, bool finnish) {
     // A simplified Union flag: blue field, white and red saltires and cross.
     p.fillRect(img.rect(), QColor(1, 33, 105));
     Smooth(p, true);
-    p.setPen(QPen(white, 4));
-    p.drawLine(0, 0, 30, 18);
-    p.drawLine(30, 0, 0, 18);
-    p.setPen(QPen(QColor(200, 16, 46), 1.5));
-    p.drawLine(0, 0, 30, 18);
-    p.drawLine(30, 0, 0, 18);
+    for (const QPen &pen : {QPen(white, 4), QPen(QColor(200, 16, 46), 1.5)}) {
+      p.setPen(pen);
+      p.drawLine(0, 0, 30, 18);
+      p.drawLine(30, 0, 0, 18);
+    }
     Smooth(p, false);
     p.fillRect(QRect(12, 0, 6, 18), white);
     p.fillRect(QRect(0, 6, 30, 6), white);
@@ -965,15 +959,9 @@ QImage Backdrop(const AssetInfo &info) {
   return img;
 }
 
+// The backdrop's woven texture with the town's skyline over it.
 QImage Skyline(const AssetInfo &info) {
-  QImage img = BlankImage(info.width, info.height);
-  for (int y = 0; y < img.height(); ++y)
-    for (int x = 0; x < img.width(); ++x) {
-      const int d = ((x + y) % 6 == 0 ? -3 : 0) + ((x - y + 6000) % 6 == 0 ? -2 : 0);
-      img.setPixel(
-          x, y,
-          qRgb(pal::kBackdrop.red() + d, pal::kBackdrop.green() + d, pal::kBackdrop.blue() + d));
-    }
+  QImage img = Backdrop(info);
   QPainter p(&img);
   Smooth(p, true);
   const QColor far(168, 176, 192), near(146, 156, 176), sea(120, 140, 172);
