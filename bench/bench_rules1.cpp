@@ -1,11 +1,9 @@
 // Placing and emptying a 4 x 4 building, and the road and shore shaping.
 #include "simulation/CityRules.h"
-#include "state/Catalogue.h"
 #include "state/CityProperties.h"
 #include "state/GlobalValues.h"
 #include "state/TileKinds.h"
-#include "support/FakeSound.h"
-#include "support/RecordingScreen.h"
+#include "support/CityFixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,16 +12,7 @@ namespace {
 // A blank city of open land with the catalogue, and silent sounds.
 void BlankCity() {
   static FakeSoundScope silent;
-  static const bool filled = [] {
-    FillKindCatalogue(GlobalValues);
-    return true;
-  }();
-  (void)filled;
-  GlobalValues.arpa = std::make_shared<Random>(7);
-  for (int t = 1; t <= kTileCount; ++t) {
-    CityProperties.id[t] = kindLand1;
-    CityProperties.linkedTo[t] = CityProperties.phase[t] = CityProperties.residents[t] = 0;
-  }
+  ResetCity(7);
 }
 
 void BM_PlaceFourByFour(benchmark::State &state) {

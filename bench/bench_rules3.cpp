@@ -1,7 +1,6 @@
 // The census against a bare pass over the map, and saving and loading a full
 // map. Compare BM_CountAllDense with BM_TileArraysPass of the same run.
 #include "simulation/CityRules.h"
-#include "simulation/GameScreen.h"
 #include "simulation/SavedCity.h"
 #include "state/CityProperties.h"
 #include "state/GlobalValues.h"
@@ -14,48 +13,10 @@
 
 namespace {
 
-// A game window that does nothing: only the rules are measured.
-class QuietScreen : public GameScreen {
-public:
-  int SelectedTool() const override { return 5; }
-  int MakeID() const override { return kindTownHall; }
-  int RuutuSelected() const override { return 0; }
-  int RuutuSX() const override { return 1; }
-  int RuutuSY() const override { return 0; }
-  int XPosition() const override { return 142; }
-  int YPosition() const override { return 83; }
-  void SendMessage(int) override {}
-  void UpdateSprites() override {}
-  void SetCellPicture(int, const Picture &) override {}
-  void UpdateSurface() override {}
-  void SetPopulationText(const QString &) override {}
-  void SetCashText(const QString &) override {}
-  void SetContentmentText(const QString &, const QColor &) override {}
-  void ExplosionAt(int, int) override {}
-  void ExplosionAtPointer() override {}
-  void ExplosionAtTile(int) override {}
-  void SetViewOrigin(int, int) override {}
-  void CentreViewOn(int) override {}
-  void ClearLandmarkList() override {}
-  void AddLandmarkRow(const QString &) override {}
-  void SelectLandmarkRow(int) override {}
-  void EnableLandmarkList(bool) override {}
-  void ShowNews() override {}
-  void RestartGameClock() override {}
-  void StopFireTimer() override {}
-  void CancelDrag() override {}
-  void ResetTool() override {}
-};
-
+// A building with its residents.
 void Put(int a, int k, int residents) {
-  CityProperties.id[a] = k;
+  PutBuilding(a, k);
   CityProperties.residents[a] = residents;
-  for (int dy = 0; dy <= GlobalValues.landAreaY[k]; ++dy)
-    for (int dx = 0; dx <= GlobalValues.landAreaX[k]; ++dx)
-      if (dx != 0 || dy != 0) {
-        CityProperties.id[a + dx + kMapSize * dy] = kindBuildingPart;
-        CityProperties.linkedTo[a + dx + kMapSize * dy] = a;
-      }
 }
 
 // Every tile built on: blocks of four rows, a road row between them; in each
@@ -115,7 +76,7 @@ BENCHMARK(BM_TileArraysPass);
 
 void BM_CountAllDense(benchmark::State &state) {
   BuildDenseCity();
-  QuietScreen screen;
+  RecordingScreen screen;
   CityRules rules(screen);
   for (auto _ : state)
     rules.CountAll();
@@ -130,7 +91,7 @@ struct DenseCityFile {
   QTemporaryDir dir;
   const QString path = dir.filePath("dense.jvs");
   FakeDialogs dialogs;
-  QuietScreen screen;
+  RecordingScreen screen;
   CityRules rules{screen};
 };
 

@@ -1,6 +1,7 @@
 // The map view's refresh: the choice of every cell's picture from the map
-// (UpdateSprites) and the composition of one frame of all sprites, beside a
-// plain copy of a frame-sized image for scale.
+// (UpdateSprites) and the frame of all sprites, which an unchanged view keeps,
+// then the composition of a frame after the cursor moved, beside a plain copy
+// of a frame-sized image for scale.
 #include "platform/Random.h"
 #include "platform/Timer.h"
 #include "screen/GameWindow.h"
@@ -63,6 +64,21 @@ void BM_ViewRefresh(benchmark::State &state) {
   CloseGameWindow();
 }
 BENCHMARK(BM_ViewRefresh)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameAfterCursorMove(benchmark::State &state) {
+  GameWindow *w = OpenGameWindow();
+  w->updateSS->SetMode(0);
+  w->theTimer->SetMode(0);
+  BuildUpTheView(w);
+  w->UpdateSprites();
+  for (auto _ : state) {
+    w->valintasprite->X ^= 52; // one cell to the side and back
+    w->ss1->Update();
+    benchmark::DoNotOptimize(w->ss1->Frame().constBits());
+  }
+  CloseGameWindow();
+}
+BENCHMARK(BM_FrameAfterCursorMove)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameCopy(benchmark::State &state) {
   QImage frame(640, 480, QImage::Format_ARGB32_Premultiplied);

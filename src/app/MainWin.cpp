@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
-#include <QPainter>
 #include <QScreen>
 #include <memory>
 
@@ -32,28 +31,6 @@ MainWin *&Instance() {
 bool Finnish() {
   return GlobalValues.gameLanguage == QLatin1String("Finnish");
 }
-
-// The content area: white, the backdrop, then the window's own paint.
-class MainWinContent : public QWidget {
-public:
-  explicit MainWinContent(MainWin *owner) : QWidget(owner), owner_(owner) {
-    setObjectName(QStringLiteral("mainWinContent"));
-  }
-
-protected:
-  void paintEvent(QPaintEvent *) override {
-    QImage frame(size(), QImage::Format_ARGB32_Premultiplied);
-    frame.fill(Qt::white);
-    Graphics g(&frame);
-    if (Picture backdrop = tausta_harmaa()) g.DrawPicture(backdrop, 0, 0);
-    owner_->Event_Paint(g);
-    QPainter p(this);
-    p.drawImage(0, 0, frame);
-  }
-
-private:
-  MainWin *owner_;
-};
 
 QWidget *NewRectangle(QWidget *parent, const QString &name, int left, int top) {
   auto *r = new QWidget(parent);
@@ -77,10 +54,6 @@ Picture ButtonPicture(Picture (*english)(), Picture (*finnish)()) {
   return Finnish() ? finnish() : english();
 }
 
-void DrawAt00(Graphics &g, const Picture &picture) {
-  if (picture) g.DrawPicture(picture, 0, 0);
-}
-
 } // namespace
 
 MainWin::MainWin() : QMainWindow(nullptr) {
@@ -93,8 +66,15 @@ MainWin::~MainWin() {
 }
 
 void MainWin::Layout() {
-  auto *content = new MainWinContent(this);
+  // The content area: white, the backdrop, then the window's own paint.
+  auto *content = new Canvas(this, QStringLiteral("mainWinContent"));
   content->setFixedSize(640, 480);
+  content->Paint = [this](Graphics &g) {
+    g.ForeColor = Qt::white;
+    g.FillRect(0, 0, g.Width(), g.Height());
+    g.DrawPicture(tausta_harmaa(), 0, 0);
+    Event_Paint(g);
+  };
   setCentralWidget(content);
   MenuBar1(this);
   setWindowTitle(QStringLiteral("City of Jokva"));
@@ -121,9 +101,9 @@ void MainWin::CreateControls() {
 
   const std::array<Picture (*)(), 2> flags = {&Englippu, &Suomenlippu};
   for (int i = 0; i < 2; ++i) {
-    Canvas *flag = new Canvas(Rectangle1, QStringLiteral("langOpt_%1").arg(i));
+    Canvas *flag =
+        NewCanvas(Rectangle1, QStringLiteral("langOpt_%1").arg(i), i == 0 ? 548 : 590, 14, 30, 18);
     flag->Backdrop = flags[i]();
-    flag->setGeometry(i == 0 ? 548 : 590, 14, 30, 18);
     flag->MouseDown = [this, i](int, int) { return langOpt_MouseDown(i); };
     langOpt[i] = flag;
   }
@@ -154,31 +134,31 @@ void MainWin::Event_Open() {
 }
 
 void MainWin::Event_Paint(Graphics &g) {
-  if (Picture p = taustakuvio1000()) g.DrawPicture(p, 0, 312);
-  if (Picture p = alotus1()) g.DrawPicture(p, 63, 74);
-  if (Picture p = alotus2()) g.DrawPicture(p, 63, 271);
+  g.DrawPicture(taustakuvio1000(), 0, 312);
+  g.DrawPicture(alotus1(), 63, 74);
+  g.DrawPicture(alotus2(), 63, 271);
 }
 
 void MainWin::Canvas1_Paint(Graphics &g) {
-  DrawAt00(g, tunnus_300x300x());
+  g.DrawPicture(tunnus_300x300x(), 0, 0);
 }
 void MainWin::Canvas2_Paint(Graphics &g) {
-  DrawAt00(g, ButtonPicture(&lataa_kuvake, &lataaFI_kuvake));
+  g.DrawPicture(ButtonPicture(&lataa_kuvake, &lataaFI_kuvake), 0, 0);
 }
 void MainWin::Canvas3_Paint(Graphics &g) {
-  DrawAt00(g, ButtonPicture(&asetukset_kuvake, &asetuksetFI_kuvake));
+  g.DrawPicture(ButtonPicture(&asetukset_kuvake, &asetuksetFI_kuvake), 0, 0);
 }
 void MainWin::Canvas4_Paint(Graphics &g) {
-  DrawAt00(g, ButtonPicture(&aloitus_kuvake, &aloitusFI_kuvake));
+  g.DrawPicture(ButtonPicture(&aloitus_kuvake, &aloitusFI_kuvake), 0, 0);
 }
 void MainWin::Canvas5_Paint(Graphics &g) {
-  DrawAt00(g, ButtonPicture(&lopeta_nappi, &lopetaFI_nappi));
+  g.DrawPicture(ButtonPicture(&lopeta_nappi, &lopetaFI_nappi), 0, 0);
 }
 void MainWin::Canvas6_Paint(Graphics &g) {
-  DrawAt00(g, jokv_tunnus());
+  g.DrawPicture(jokv_tunnus(), 0, 0);
 }
 void MainWin::Canvas7_Paint(Graphics &g) {
-  DrawAt00(g, ButtonPicture(&tietoja_kuvake, &tietojaFI_kuvake));
+  g.DrawPicture(ButtonPicture(&tietoja_kuvake, &tietojaFI_kuvake), 0, 0);
 }
 
 void MainWin::DrawLanguageButtons() {

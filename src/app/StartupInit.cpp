@@ -1,11 +1,10 @@
 #include "app/StartupInit.h"
 
 #include "assets/Assets.h"
-#include "platform/Graphics.h"
 #include "state/Catalogue.h"
 #include "state/Preferences.h"
+#include "state/TileMask.h"
 
-#include <QImage>
 #include <memory>
 
 void ReadStartupPreferences() {
@@ -15,23 +14,9 @@ void ReadStartupPreferences() {
 }
 
 void MarkMaskTiles(const Picture &mask, std::array<bool, kTileCount + 1> &flags) {
-  // One pixel more each way than the map, as the masks were always drawn.
-  Picture canvas = NewPicture(kMapSize + 1, kMapSize + 1);
-  if (mask) {
-    Graphics g(canvas);
-    g.DrawPicture(mask, 0, 0);
-  }
-  const QImage bits = canvas->image().convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
-  int x = 0;
-  int y = 0;
-  for (int i = 1; i <= kTileCount; ++i) {
-    const QColor c = bits.pixelColor(x, y);
-    if (c.red() == 0 && c.green() == 0 && c.blue() == 0) flags[i] = true;
-    if (++x == kMapSize) {
-      x = 0;
-      ++y;
-    }
-  }
+  const TileMask bits(mask);
+  for (int t = 1; t <= kTileCount; ++t)
+    if (bits.IsBlack(t)) flags[t] = true;
 }
 
 void ReadFloodMasks() {

@@ -14,10 +14,9 @@ void StartupInitialisation();
 // effects; otherwise their volumes are not touched.
 void ReadStartupPreferences();
 
-// Marks the tiles whose pixel is black in a 250 x 250 mask, tile x + 250y + 1
-// at pixel (x, y). The mask is first drawn into a one-bit picture, so dark
-// pixels count as black and light ones as white. Flags already set stay set;
-// a missing mask marks nothing.
+// Sets the flag of every tile the mask marks (a TileMask: black pixel (x, y)
+// marks tile x + 250y + 1). Flags already set stay set; a missing mask marks
+// nothing.
 void MarkMaskTiles(const Picture &mask, std::array<bool, kTileCount + 1> &flags);
 
 // The flood area (Jokv250flood) and the land the receding flood gives back

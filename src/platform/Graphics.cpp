@@ -1,4 +1,5 @@
 #include "platform/Graphics.h"
+#include "platform/TextFile.h"
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -109,11 +110,8 @@ void Graphics::DrawString(const QString &text, int x, int y, int wrapWidth) {
     const QFont font = MakeFont(TextFont, TextSize, Bold);
     p.setFont(font);
     const QFontMetrics fm(font);
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     qreal baseline = y;
-    for (const QString &paragraph : shown.split(QLatin1Char('\n'))) {
+    for (const QString &paragraph : TextFile::SplitLines(text)) {
       if (wrapWidth <= 0) {
         p.drawText(QPointF(x, baseline), paragraph);
         baseline += fm.lineSpacing();

@@ -54,8 +54,3 @@ private:
   Picture picture_;
   std::function<void()> changed_;
 };
-
-// The graphics of an off-screen picture.
-inline Graphics PictureGraphics(const Picture &picture) {
-  return Graphics(picture);
-}

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 

@@ -56,5 +56,4 @@ private:
   std::unique_ptr<Impl> d_;
   QString error_;
   void fail(const QString &text);
-  friend struct Impl;
 };

@@ -24,27 +24,32 @@ SpriteRef SpriteSurface::NewSprite(const Picture &picture, int x, int y) {
 }
 
 void SpriteSurface::Update() {
-  // Draw order: priority, then creation order (a stable sort of the sprites
-  // in the order they were made). Sprites wholly off the surface are left out.
-  order_.clear();
-  order_.reserve(sprites_.size());
+  // The sprites on the surface now, in creation order; sprites wholly off the
+  // surface are left out. The view refresh asks for a frame every 150 ms, and
+  // most of them find the map as it was: that frame stands.
+  next_.clear();
+  next_.reserve(sprites_.size());
   for (const auto &s : sprites_) {
     const PictureObj *pic = s->Image.get();
     if (!pic || pic->image().isNull()) continue;
     if (s->X >= kWidth || s->Y >= kHeight || s->X + pic->Width() <= 0 || s->Y + pic->Height() <= 0)
       continue;
-    order_.push_back(s.get());
+    const QImage &keyed = pic->keyed();
+    next_.push_back({s.get(), &keyed, keyed.cacheKey(), s->X, s->Y, s->Priority});
   }
-  std::stable_sort(order_.begin(), order_.end(),
-                   [](const Sprite *a, const Sprite *b) { return a->Priority < b->Priority; });
+  if (composed_ && next_ == shown_) return;
+  std::swap(shown_, next_);
+  composed_ = true;
 
+  // Draw order: priority, then creation order.
+  next_ = shown_;
+  std::stable_sort(next_.begin(), next_.end(),
+                   [](const Shown &a, const Shown &b) { return a.priority < b.priority; });
   frame_.fill(Qt::black);
   QPainter p(&frame_);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  for (const Sprite *s : order_) {
-    const PictureObj &pic = *s->Image;
-    p.drawImage(s->X, s->Y, pic.keyed());
-  }
+  for (const Shown &s : next_)
+    p.drawImage(s.x, s.y, *s.image);
   p.end();
   update();
 }

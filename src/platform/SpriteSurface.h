@@ -22,7 +22,9 @@ using SpriteRef = std::shared_ptr<Sprite>;
 // The map view: a 640 x 480 surface of sprites. Nothing shows until Update
 // composes a frame: every sprite by priority (equal priorities in the order
 // the sprites were made), pure white pixels of every picture left out, the
-// parts outside the surface clipped. Painting only shows the last frame.
+// parts outside the surface clipped. Painting only shows the last frame. An
+// Update that finds every shown sprite as the last frame drew it (place,
+// priority, picture and the picture's pixels) keeps that frame.
 class SpriteSurface : public QWidget {
   Q_OBJECT
 public:
@@ -60,8 +62,22 @@ protected:
   void wheelEvent(QWheelEvent *event) override;
 
 private:
+  // One sprite as a frame shows it.
+  struct Shown {
+    const Sprite *sprite;
+    const QImage *image; // the picture's keyed copy
+    qint64 pixels;       // its cacheKey: changes whenever the pixels do
+    int x, y, priority;
+    bool operator==(const Shown &other) const {
+      return sprite == other.sprite && pixels == other.pixels && x == other.x && y == other.y &&
+             priority == other.priority;
+    }
+  };
+
   std::vector<SpriteRef> sprites_; // creation order
-  std::vector<Sprite *> order_;    // scratch: draw order of the frame
+  std::vector<Shown> shown_;       // the last frame's sprites, in creation order
+  std::vector<Shown> next_;        // scratch: the sprites of the frame asked for
+  bool composed_ = false;          // a frame has been composed
   QImage frame_;
   bool dragging_ = false;
   int wheelRestX_ = 0;

@@ -10,6 +10,14 @@
 
 namespace {
 
+// The menus and items, in order: a title row for each menu, then its items.
+struct MenuBar1Row {
+  const char *menu;     // the menu's name, e.g. "FileMenu"
+  const char *name;     // the item's name; "" for the menu's title row
+  const char *caption;  // "&" marks the keyboard letter, "-" is a separator
+  const char *shortcut; // "Ctrl+N" (Cmd on a Mac), "" for none
+};
+
 const MenuBar1Row kRows[] = {
     {"FileMenu", "", "&File", ""},
     {"FileMenu", "FileNewgame", "New game", "Ctrl+N"},
@@ -26,7 +34,6 @@ const MenuBar1Row kRows[] = {
     {"EditMenu", "UntitledMenu0", "-", ""},
     {"EditMenu", "EditSelectAll", "Select &All", "Ctrl+A"},
 };
-constexpr int kRowCount = sizeof(kRows) / sizeof(kRows[0]);
 
 // The shared items, one per item row, made once and kept for the run.
 std::vector<QAction *> &Items() {
@@ -53,11 +60,6 @@ std::vector<QAction *> &Items() {
 }
 
 } // namespace
-
-const MenuBar1Row *MenuBar1Table(int *count) {
-  if (count) *count = kRowCount;
-  return kRows;
-}
 
 QAction *MenuBar1Item(const QString &name) {
   for (QAction *action : Items())

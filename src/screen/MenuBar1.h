@@ -11,16 +11,6 @@ class QMenuBar;
 // window; each window gets a menu bar of its own built from that set. Only
 // Quit acts (it ends the program); the other items carry no behaviour.
 
-struct MenuBar1Row {
-  const char *menu;     // the menu's name, e.g. "FileMenu"
-  const char *name;     // the item's name; "" for the menu's title row
-  const char *caption;  // "&" marks the keyboard letter, "-" is a separator
-  const char *shortcut; // "Ctrl+N" (Cmd on a Mac), "" for none
-};
-
-// The menus and items, in order: a title row for each menu, then its items.
-const MenuBar1Row *MenuBar1Table(int *count);
-
 // Builds a menu bar of the shared items for the window and sets it as the
 // window's menu bar. Calling it again for the same window gives the bar it has.
 QMenuBar *MenuBar1(QMainWindow *window);

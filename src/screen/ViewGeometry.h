@@ -1,24 +1,8 @@
 #pragma once
 #include "platform/Picture.h"
+#include "simulation/ViewCells.h"
 
-// The geometry of the 32 x 32 isometric view and the terrain of a new map.
-//
-// View cell i (1..1024) has view column c = ((i - 1) mod 32) + 1 and view row
-// r = (i - 1) div 32, so i = c + 32 r. With the view origin (xposition,
-// yposition) it shows map column c + xposition - 1 and map row r + yposition.
-
-constexpr int kViewColumns = 32;
-constexpr int kViewRows = 32;
-
-inline constexpr int CellColumn(int cell) {
-  return (cell - 1) % kViewColumns + 1;
-}
-inline constexpr int CellRow(int cell) {
-  return (cell - 1) / kViewColumns;
-}
-inline constexpr bool IsViewCell(int cell) {
-  return cell >= 1 && cell <= kViewColumns * kViewRows;
-}
+// The geometry of the view on the screen and the terrain of a new map.
 
 // The one rule by which the game window turns a fractional value into whole
 // pixels or cells (the pointer conversion, the mini-map marker and clicks):
@@ -37,16 +21,6 @@ inline constexpr int MarkerPosition(int position) {
 // picture of each cell, in surface pixels) and theprior (the draw order of a
 // cell's tall picture); element 0 stays 0.
 void FillViewTables();
-
-// The tile that view cell `cell` shows under the origin, or 0 when the cell
-// lies beyond an edge of the map (a column beyond the left or right edge would
-// otherwise name a tile of the neighbouring map row).
-int TileOfCell(int cell, int xposition, int yposition);
-
-// The view cell (1..1024) that shows tile t under the origin, or 0 when the
-// tile is no tile of the map or lies outside the view. Never a cell of
-// another view row and never outside 1..1024.
-int CellOfTile(int t, int xposition, int yposition);
 
 // The terrain of a new map, written into CityProperties.id for tiles
 // 1..62500: water (100) where the water mask's pixel (column, row) is black,

@@ -210,7 +210,7 @@ void CityRules::CountAll() {
       if ((later[k] & kForest) && arpa.InRange(1, 50) == 25) {
         const int d = arpa.InRange(1, 4);
         if (t - 251 >= 1 && t + 251 <= kTileCount) {
-          const int target = d == 1 ? t - kMapSize : d == 2 ? t - 1 : d == 3 ? t + kMapSize : t + 1;
+          const int target = SpreadTarget(t, d);
           if (IsOpenLand(city.id[target])) {
             share();
             MakeTree(target);

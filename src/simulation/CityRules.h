@@ -24,8 +24,6 @@ public:
   CityRules(const CityRules &) = delete;
   CityRules &operator=(const CityRules &) = delete;
 
-  GameScreen &screen() { return screen_; }
-
   // Censuses since the last successful MakeObject; the census counts it up
   // and takes the idle penalty at 20.
   int doneThings = 0;
@@ -85,6 +83,10 @@ public:
 
 private:
   GameScreen &screen_;
+
+  // The neighbour of t that a spreading fire or forest picks by its draw d:
+  // 1 north, 2 west, 3 south, 4 east.
+  static int SpreadTarget(int t, int d);
 
   // Demolition: the four members share one run of steps.
   enum class Demolisher { Delete, Destroy, Fire, Flood };

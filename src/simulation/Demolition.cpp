@@ -30,7 +30,7 @@ void CityRules::Demolish(Demolisher who, int t) {
 
   // A landmark may be built again.
   if (IsSpecialBuilding(k)) {
-    city.specialsMade[k - 20] = false;
+    city.specialsMade[k - kindTownHall] = false;
     if (empty)
       screen_.ExplosionAtPointer();
     else if (who == Demolisher::Destroy)

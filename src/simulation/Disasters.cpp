@@ -1,5 +1,6 @@
 #include "assets/Assets.h"
 #include "simulation/CityRules.h"
+#include "simulation/ViewCells.h"
 #include "state/CityProperties.h"
 #include "state/GlobalValues.h"
 #include "state/Messages.h"
@@ -100,11 +101,8 @@ void CityRules::UpdateFire() {
   const int x = screen_.XPosition();
   const int y = screen_.YPosition();
   for (int i = 1; i <= kViewCells; ++i) {
-    const int c = (i - 1) % 32 + 1;
-    const int r = (i - 1) / 32;
-    const int t = c + x + kMapSize * (r + y);
-    if (!IsTile(t) || c + x < 1 || c + x > kMapSize) continue;
-    if (CityProperties.id[t] != kindFire || CityProperties.phase[t] >= 4) continue;
+    const int t = TileOfCell(i, x, y);
+    if (t == 0 || CityProperties.id[t] != kindFire || CityProperties.phase[t] >= 4) continue;
     int &frame = GlobalValues.phasex[i];
     frame += 1;
     if (frame >= 4) {

@@ -1,6 +1,7 @@
 #include "simulation/CityRules.h"
 #include "state/CityProperties.h"
 #include "state/GlobalValues.h"
+#include "state/WholeCity.h"
 
 // The city of a fresh game on the terrain the game window has just laid out:
 // the kinds and the number of landmarks stay, everything built is cleared.
@@ -11,11 +12,7 @@ void CityRules::NewGame() {
   CityProperties.specialsMade.fill(false);
 
   // One pass with nothing in between: the clock and the player wait.
-  for (int t = 1; t <= kTileCount; ++t) {
-    CityProperties.linkedTo[t] = 0;
-    CityProperties.phase[t] = 0;
-    CityProperties.residents[t] = 0;
-  }
+  ClearTileStates();
 
   screen_.ResetTool();
   CityProperties.cash = 1500;

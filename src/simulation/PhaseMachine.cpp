@@ -117,21 +117,7 @@ void CityRules::UpdateObjects(int t) {
     if (r < 10) {
       phase = 1;
       if (GlobalValues.fires < 20 && arpa.InRange(1, 7) == 3) {
-        int target = 0;
-        switch (arpa.InRange(1, 4)) {
-        case 1:
-          target = t - kMapSize;
-          break;
-        case 2:
-          target = t - 1;
-          break;
-        case 3:
-          target = t + kMapSize;
-          break;
-        case 4:
-          target = t + 1;
-          break;
-        }
+        const int target = SpreadTarget(t, arpa.InRange(1, 4));
         if (IsTile(target) && IsDestructible(city.id[target])) {
           DZone2(target);
           city.id[target] = kindFire;
@@ -144,6 +130,10 @@ void CityRules::UpdateObjects(int t) {
     kind = kindWasteland;
     phase = 0;
   }
+}
+
+int CityRules::SpreadTarget(int t, int d) {
+  return d == 1 ? t - kMapSize : d == 2 ? t - 1 : d == 3 ? t + kMapSize : t + 1;
 }
 
 void CityRules::MakeRandomObject(int t) {

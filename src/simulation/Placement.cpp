@@ -64,7 +64,7 @@ void CityRules::MakeObject() {
 
   // The landmark tool turns a standing landmark away before it gets here; the
   // rule refuses it too, so no caller can build a town's landmark twice.
-  if (IsSpecialBuilding(k) && city.specialsMade[k - 20]) {
+  if (IsSpecialBuilding(k) && city.specialsMade[k - kindTownHall]) {
     screen_.SendMessage(msgAlreadyBuilt);
     return;
   }
@@ -123,8 +123,8 @@ void CityRules::MakeObject() {
     Play(tum1());
   } else {
     city.id[a] = kind;
-    if (IsSpecialBuilding(k) && !city.specialsMade[k - 20]) {
-      city.specialsMade[k - 20] = true;
+    if (IsSpecialBuilding(k) && !city.specialsMade[k - kindTownHall]) {
+      city.specialsMade[k - kindTownHall] = true;
       city.tyytyvaisyysExtra += 20;
     }
     if (k >= 20 && k <= 49) Play(tum1());

@@ -3,10 +3,10 @@
 #include "simulation/CityRules.h"
 #include "state/GlobalValues.h"
 #include "state/TileKinds.h"
+#include "state/WholeCity.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <array>
 #include <charconv>
 #include <cstring>
 #include <memory>
@@ -80,10 +80,6 @@ private:
   const char *end_;
 };
 
-struct Tiles {
-  std::array<int, kTileArrayBound + 1> id{}, linkedTo{}, phase{}, residents{};
-};
-
 bool InRange(int value, int low, int high) {
   return value >= low && value <= high;
 }
@@ -101,7 +97,7 @@ bool TileValuesFit(const int (&v)[4]) {
 // Links point at anchors, and every anchor's footprint (by the kind catalogue)
 // ends inside the map, so that no rule that follows a link or walks a
 // footprint can leave the tile arrays.
-bool LinksAndFootprintsHold(const Tiles &tiles) {
+bool LinksAndFootprintsHold(const CityPropertiesData &tiles) {
   for (int t = 1; t <= kTileCount; ++t) {
     const int anchor = tiles.linkedTo[t];
     if (anchor != 0) {
@@ -138,7 +134,7 @@ bool Decode(QByteArrayView text, CityPropertiesData &city) {
       !InRange(counters[2], 0, kMaxContentment))
     return false;
 
-  auto tiles = std::make_unique<Tiles>();
+  auto tiles = std::make_unique<CityPropertiesData>();
   for (int t = 1; t <= kTileCount; ++t) {
     int v[4];
     if (!cursor.Fields(v) || !TileValuesFit(v)) return false;
@@ -149,17 +145,11 @@ bool Decode(QByteArrayView text, CityPropertiesData &city) {
   }
   if (!LinksAndFootprintsHold(*tiles)) return false;
 
-  city.cash = counters[0];
-  city.specialsAvailable = counters[1];
-  city.tyytyvaisyys = counters[2];
-  city.tyytyvaisyysExtra = counters[3];
-  std::copy(tiles->id.begin() + 1, tiles->id.begin() + kTileCount + 1, city.id.begin() + 1);
-  std::copy(tiles->linkedTo.begin() + 1, tiles->linkedTo.begin() + kTileCount + 1,
-            city.linkedTo.begin() + 1);
-  std::copy(tiles->phase.begin() + 1, tiles->phase.begin() + kTileCount + 1,
-            city.phase.begin() + 1);
-  std::copy(tiles->residents.begin() + 1, tiles->residents.begin() + kTileCount + 1,
-            city.residents.begin() + 1);
+  tiles->cash = counters[0];
+  tiles->specialsAvailable = counters[1];
+  tiles->tyytyvaisyys = counters[2];
+  tiles->tyytyvaisyysExtra = counters[3];
+  AdoptSavedCity(*tiles, city);
   return true;
 }
 

@@ -58,6 +58,31 @@ TEST(SpriteSurface, WhiteIsNeverDrawnAndOnlyUpdateMakesAFrame) {
   EXPECT_EQ(At(ss, 110, 10), kBlue);
 }
 
+TEST(SpriteSurface, AFrameFollowsEveryChangeSinceTheLast) {
+  SpriteSurface ss;
+  Picture pic = Solid(20, 20, kRed);
+  SpriteRef sprite = ss.NewSprite(pic, 0, 0);
+  ss.Update();
+  ss.Update(); // nothing changed
+  EXPECT_EQ(At(ss, 5, 5), kRed);
+
+  pic->image().fill(kBlue); // the same picture object, drawn on
+  ss.Update();
+  EXPECT_EQ(At(ss, 5, 5), kBlue);
+
+  SpriteRef later = ss.NewSprite(Solid(20, 20, kGreen), 0, 0);
+  ss.Update();
+  EXPECT_EQ(At(ss, 5, 5), kGreen);
+  later->X = 640; // off the surface: what was under it shows again
+  ss.Update();
+  EXPECT_EQ(At(ss, 5, 5), kBlue);
+  sprite->Priority = -1;
+  later->X = 10;
+  ss.Update();
+  EXPECT_EQ(At(ss, 5, 5), kBlue);
+  EXPECT_EQ(At(ss, 15, 5), kGreen);
+}
+
 TEST(SpriteSurface, SpritesOutsideTheSurfaceAreClipped) {
   SpriteSurface ss;
   ss.NewSprite(Solid(52, 26, kRed), -40, -20);   // partly above and left

@@ -46,6 +46,18 @@ inline void ResetCity(std::uint32_t seed = 12345) {
   CityProperties.specialsAvailable = 1;
 }
 
+// A building of kind k anchored at tile a, as placement writes it.
+inline void PutBuilding(int a, int k) {
+  CityProperties.id[a] = k;
+  CityProperties.linkedTo[a] = 0;
+  for (int dy = 0; dy <= GlobalValues.landAreaY[k]; ++dy)
+    for (int dx = 0; dx <= GlobalValues.landAreaX[k]; ++dx) {
+      if (dx == 0 && dy == 0) continue;
+      CityProperties.id[a + dx + kMapSize * dy] = kindBuildingPart;
+      CityProperties.linkedTo[a + dx + kMapSize * dy] = a;
+    }
+}
+
 // The usual test fixture: a blank city, a recording game window and the rules.
 class CityTest : public ::testing::Test {
 protected:
@@ -74,18 +86,6 @@ protected:
   static std::array<SoundRef, 9> GameSounds() {
     return {firesound(), lintu_x1(), lintu_x2(), puf(),        swoof1(),
             trash2(),    tum1(),     fanfaari(), onnettomuus()};
-  }
-
-  // A building of kind k anchored at tile a, as placement writes it.
-  static void PutBuilding(int a, int k) {
-    CityProperties.id[a] = k;
-    CityProperties.linkedTo[a] = 0;
-    for (int dy = 0; dy <= GlobalValues.landAreaY[k]; ++dy)
-      for (int dx = 0; dx <= GlobalValues.landAreaX[k]; ++dx) {
-        if (dx == 0 && dy == 0) continue;
-        CityProperties.id[a + dx + kMapSize * dy] = kindBuildingPart;
-        CityProperties.linkedTo[a + dx + kMapSize * dy] = a;
-      }
   }
 
   RecordingScreen screen;

@@ -1,5 +1,6 @@
 #pragma once
 #include "simulation/GameScreen.h"
+#include "state/CityProperties.h"
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -24,8 +25,8 @@ public:
   // Points at tile t under the current view origin, as the pointer handlers
   // keep it (the view cell may lie outside 1..32 x 0..31; the rules do not care).
   void PointAt(int t) {
-    ruutusx = (t - 1) % 250 + 1 - xposition;
-    ruutusy = (t - 1) / 250 - yposition;
+    ruutusx = TileColumn(t) + 1 - xposition;
+    ruutusy = TileRow(t) - yposition;
     ruutuSelected = t;
   }
   // Points at view column c, view row r, as the pointer handlers do; the tile
@@ -134,8 +135,8 @@ public:
     Record("SetViewOrigin(" + std::to_string(x) + "," + std::to_string(y) + ")");
   }
   void CentreViewOn(int t) override {
-    xposition = (t - 1) % 250 + 1 - 16;
-    yposition = (t - 1) / 250 - 16;
+    xposition = TileColumn(t) + 1 - 16;
+    yposition = TileRow(t) - 16;
     ruutusx = ruutusy = 16;
     Record("CentreViewOn(" + std::to_string(t) + ")");
   }
