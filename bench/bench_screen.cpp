@@ -42,7 +42,7 @@ void BuildUpTheView(GameWindow *w) {
   std::vector<int> tall;
   for (int k = 1; k <= 200; ++k) {
     const Picture &p = GlobalValues.kuva[k];
-    if (p && std::as_const(*p).Height() > 26) tall.push_back(k);
+    if (p && p->Height() > 26) tall.push_back(k);
   }
   if (tall.empty()) return;
   for (int i = 1; i <= 1024; ++i)

@@ -11,7 +11,7 @@ Graphics::Graphics(QImage *target, std::function<void()> changed)
 Graphics::Graphics(Picture picture) : picture_(std::move(picture)) {}
 
 QImage &Graphics::image() const {
-  if (picture_) return picture_->image(); // drops the picture's transparent copy
+  if (picture_) return picture_->EditImage();
   return *target_;
 }
 
@@ -148,7 +148,7 @@ void Graphics::ClearRect(int x, int y, int w, int h) {
 }
 
 QColor Graphics::Pixel(int x, int y) const {
-  const QImage &img = picture_ ? std::as_const(*picture_).image() : *target_;
+  const QImage &img = picture_ ? picture_->image() : *target_;
   if (!img.valid(x, y)) return QColor();
   return img.pixelColor(x, y);
 }

@@ -16,7 +16,8 @@ public:
   bool Transparent = false;
 
   const QImage &image() const { return image_; }
-  QImage &image() {
+  // The image to draw on; the transparent copy is made again when next asked.
+  QImage &EditImage() {
     keyed_ = QImage();
     return image_;
   }

@@ -45,3 +45,8 @@ public:
 private:
   std::unique_ptr<QSoundEffect> effect_;
 };
+
+// Plays a sound that may be missing (a missing asset gives nothing).
+inline void Play(const SoundRef &sound) {
+  if (sound) sound->Play();
+}

@@ -22,7 +22,7 @@ void FXClass::Add(int x, int y, int type) {
   if (type == 1) {
     // A slot still running continues from its frame.
     sprite.Image = fx1p[fxtime[count]];
-    if (SoundRef boom = puf()) boom->Play();
+    Play(puf());
     sprite.Y = y - 44;
   }
   timer_.SetMode(2);

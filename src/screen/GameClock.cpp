@@ -19,9 +19,9 @@ void GameWindow::theTimer_Action() {
     rules.SendAdvice();
     const int r = GlobalValues.arpa->InRange(1, 20);
     if (r == 10) {
-      if (SoundRef bird = lintu_x1()) bird->Play();
+      Play(lintu_x1());
     } else if (r == 12) {
-      if (SoundRef bird = lintu_x2()) bird->Play();
+      Play(lintu_x2());
     }
     if (GlobalValues.gameDisasters) {
       if (GlobalValues.arpa->InRange(1, 50) == 20)

@@ -30,7 +30,7 @@ protected:
   void paintEvent(QPaintEvent *) override {
     QPainter g(this);
     g.fillRect(rect(), Qt::white);
-    if (Picture backdrop = tausta_harmaa()) g.drawImage(0, 0, std::as_const(*backdrop).image());
+    if (Picture backdrop = tausta_harmaa()) g.drawImage(0, 0, backdrop->image());
     window_->Event_Paint(g);
   }
 

@@ -28,8 +28,8 @@ void GameWindow::Init() {
   // The grid overlay: one grid cell drawn at every view cell.
   gridpic = NewPicture(700, 540);
   if (Picture cell = grid()) {
-    QPainter p(&gridpic->image());
-    const QImage &gridImage = std::as_const(*cell).image();
+    QPainter p(&gridpic->EditImage());
+    const QImage &gridImage = cell->image();
     for (int i = 1; i <= 1024; ++i)
       p.drawImage(GlobalValues.basicx[i], GlobalValues.basicy[i], gridImage);
   }
@@ -89,12 +89,12 @@ void GameWindow::UpdateSprites() {
     }
     // Off the map, or a kind without a picture: the blank cell, laid flat.
     // (Read through a const view: the writable image() forgets the keyed copy.)
-    const bool shown = picture && !std::as_const(*picture).image().isNull();
+    const bool shown = picture && !picture->image().isNull();
     if (!shown) picture = blank;
     sprite.Image = picture;
 
-    const int w = picture ? std::as_const(*picture).Width() : 0;
-    const int h = picture ? std::as_const(*picture).Height() : 0;
+    const int w = picture ? picture->Width() : 0;
+    const int h = picture ? picture->Height() : 0;
     const bool useKind = shown && t;
     sprite.X = GlobalValues.basicx[i] - (useKind && w >= 53 ? GlobalValues.xmove[k] : 0);
     if (useKind && h >= 27) {

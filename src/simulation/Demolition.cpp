@@ -120,7 +120,7 @@ void CityRules::Demolish(Demolisher who, int t) {
   city.id[t] = now;
 
   if (empty) {
-    if (SoundRef trash = trash2()) trash->Play();
+    Play(trash2());
   }
   city.residents[t] = 0;
   const bool burns = now == kindFire && (who == Demolisher::Destroy || who == Demolisher::Fire);

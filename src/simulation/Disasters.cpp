@@ -8,10 +8,6 @@
 
 namespace {
 
-void Play(const SoundRef &sound) {
-  if (sound) sound->Play();
-}
-
 // The view cell in view column 16, view row 16, where the view puts the
 // centre of an explosion.
 constexpr int kCentreCell = 16 + 32 * 16;

@@ -9,10 +9,6 @@
 
 namespace {
 
-void Play(const SoundRef &sound) {
-  if (sound) sound->Play();
-}
-
 bool IsTerminal(int k) {
   return k == kindContainerTerminal || k == kindPaperTerminal || k == kindGrainTerminal;
 }

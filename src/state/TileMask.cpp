@@ -5,9 +5,9 @@
 TileMask::TileMask(const Picture &mask) {
   QImage canvas(kMapSize + 1, kMapSize + 1, QImage::Format_RGB32);
   canvas.fill(Qt::white);
-  if (mask && !std::as_const(*mask).image().isNull()) {
+  if (mask && !mask->image().isNull()) {
     QPainter p(&canvas);
-    p.drawImage(0, 0, std::as_const(*mask).image());
+    p.drawImage(0, 0, mask->image());
   }
   bits_ = canvas.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
 }

@@ -401,11 +401,10 @@ TEST_F(GameWindowTest, RefreshMovesTheMiniMapMarker) {
       w->UpdateSprites();
     }
     first = false;
-    QImage expected = std::as_const(*jokv_uusikartta())
-                          .image()
-                          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage expected =
+        jokv_uusikartta()->image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter p(&expected);
-    p.drawImage(int(x / 2.5), int(y / 2.5), std::as_const(*kartta_ruutu()).keyed());
+    p.drawImage(int(x / 2.5), int(y / 2.5), kartta_ruutu()->keyed());
     p.end();
     const QImage shown =
         w->karttakuva->image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -618,7 +617,7 @@ TEST_F(GameWindowTest, AGrabbedNewWindowShowsTheBackdropAndTheMap) {
   ASSERT_EQ(shot.size(), QSize(1000, 700));
 
   // The backdrop where no panel lies.
-  const QImage &backdrop = std::as_const(*tausta_harmaa()).image();
+  const QImage &backdrop = tausta_harmaa()->image();
   EXPECT_EQ(QColor(shot.pixel(5, 300)), QColor(backdrop.pixel(5, 300)));
 
   // Cells of land, water and shore show their pictures: the centre of each
@@ -639,7 +638,7 @@ TEST_F(GameWindowTest, AGrabbedNewWindowShowsTheBackdropAndTheMap) {
       const int k = CityProperties.id[TileOfCell(i, w->xposition, w->yposition)];
       const int group = k == kindWater ? 0 : (k > kindWater && k <= 146) ? 1 : k <= 4 ? 2 : -1;
       if (group < 0) continue;
-      const QRgb expected = std::as_const(*GlobalValues.kuva[k]).keyed().pixel(26, 13);
+      const QRgb expected = GlobalValues.kuva[k]->keyed().pixel(26, 13);
       if (qAlpha(expected) != 255) continue; // a keyed-out centre shows what lies under
       ASSERT_EQ(QColor(shot.pixel(centre + QPoint(326, 14))), QColor(expected))
           << "cell " << i << " kind " << k;

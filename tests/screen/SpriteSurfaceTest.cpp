@@ -6,7 +6,7 @@
 namespace {
 Picture Solid(int w, int h, QRgb colour) {
   Picture p = NewPicture(w, h);
-  p->image().fill(colour);
+  p->EditImage().fill(colour);
   return p;
 }
 const QRgb kRed = qRgb(200, 0, 0), kBlue = qRgb(0, 0, 200), kGreen = qRgb(0, 150, 0);
@@ -38,8 +38,8 @@ TEST(SpriteSurface, WhiteIsNeverDrawnAndOnlyUpdateMakesAFrame) {
   SpriteSurface ss;
   SpriteRef under = ss.NewSprite(Solid(30, 30, kBlue), 0, 0);
   Picture framePic = Solid(30, 30, qRgb(255, 255, 255));
-  framePic->image().setPixel(3, 3, kRed);
-  framePic->image().setPixel(4, 4, qRgb(254, 255, 255)); // almost white is drawn
+  framePic->EditImage().setPixel(3, 3, kRed);
+  framePic->EditImage().setPixel(4, 4, qRgb(254, 255, 255)); // almost white is drawn
   SpriteRef over = ss.NewSprite(framePic, 0, 0);
   over->Priority = 9999;
   EXPECT_EQ(At(ss, 3, 3), qRgb(0, 0, 0)) << "nothing shows before the first frame";
@@ -66,7 +66,7 @@ TEST(SpriteSurface, AFrameFollowsEveryChangeSinceTheLast) {
   ss.Update(); // nothing changed
   EXPECT_EQ(At(ss, 5, 5), kRed);
 
-  pic->image().fill(kBlue); // the same picture object, drawn on
+  pic->EditImage().fill(kBlue); // the same picture object, drawn on
   ss.Update();
   EXPECT_EQ(At(ss, 5, 5), kBlue);
 

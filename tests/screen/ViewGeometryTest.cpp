@@ -74,7 +74,7 @@ namespace {
 Picture Mask(int size, std::initializer_list<QPoint> black) {
   Picture p = NewPicture(size, size);
   for (const QPoint &pt : black)
-    p->image().setPixel(pt, qRgb(0, 0, 0));
+    p->EditImage().setPixel(pt, qRgb(0, 0, 0));
   return p;
 }
 } // namespace
@@ -85,7 +85,7 @@ TEST(Terrain, WaterForestAndGroundFromTheMasks) {
   // Water at (0,0) and (1,0); forest at (1,0) (over water) and (2,0); a grey
   // pixel is no black (a light grey counts as white).
   Picture water = Mask(4, {{0, 0}, {1, 0}});
-  water->image().setPixel(3, 0, qRgb(200, 200, 200));
+  water->EditImage().setPixel(3, 0, qRgb(200, 200, 200));
   BuildTerrain(water, Mask(4, {{1, 0}, {2, 0}}));
   EXPECT_EQ(CityProperties.id[1], 100);
   EXPECT_GE(CityProperties.id[2], 8);
