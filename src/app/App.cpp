@@ -35,7 +35,6 @@ void App::Event_OpenDocument(const QString &item) {
   if (!CityRules::ReadSavedCity(item)) return;
   GlobalValues.defaultName = QFileInfo(item).fileName();
   game->rules.ShowLoadedCity();
-  game->UpdateSprites();
 }
 
 QStringList App::DocumentsFromArguments(const QStringList &arguments) {

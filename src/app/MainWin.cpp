@@ -43,12 +43,6 @@ QWidget *NewRectangle(QWidget *parent, const QString &name, int left, int top) {
   return r;
 }
 
-Canvas *NewCanvas(QWidget *parent, const QString &name, int left, int top, int width, int height) {
-  auto *c = new Canvas(parent, name);
-  c->setGeometry(left, top, width, height);
-  return c;
-}
-
 // The picture of a language-dependent button in the current language.
 Picture ButtonPicture(Picture (*english)(), Picture (*finnish)()) {
   return Finnish() ? finnish() : english();
@@ -88,7 +82,7 @@ void MainWin::CreateControls() {
   Rectangle2 = NewRectangle(content, QStringLiteral("Rectangle2"), 0, 432);
   Rectangle1 = NewRectangle(content, QStringLiteral("Rectangle1"), 0, 0);
 
-  Canvas1 = NewCanvas(content, QStringLiteral("Canvas1"), 281, 87, 300, 300);
+  Canvas1 = Canvas::Place(content, QStringLiteral("Canvas1"), 281, 87, 300, 300);
   Canvas1->Paint = [this](Graphics &g) { Canvas1_Paint(g); };
 
   // The version label and the flags lie inside the bars.
@@ -101,30 +95,30 @@ void MainWin::CreateControls() {
 
   const std::array<Picture (*)(), 2> flags = {&Englippu, &Suomenlippu};
   for (int i = 0; i < 2; ++i) {
-    Canvas *flag =
-        NewCanvas(Rectangle1, QStringLiteral("langOpt_%1").arg(i), i == 0 ? 548 : 590, 14, 30, 18);
+    Canvas *flag = Canvas::Place(Rectangle1, QStringLiteral("langOpt_%1").arg(i),
+                                 i == 0 ? 548 : 590, 14, 30, 18);
     flag->Backdrop = flags[i]();
     flag->MouseDown = [this, i](int, int) { return langOpt_MouseDown(i); };
     langOpt[i] = flag;
   }
 
-  Canvas2 = NewCanvas(content, QStringLiteral("Canvas2"), 79, 151, 130, 34);
+  Canvas2 = Canvas::Place(content, QStringLiteral("Canvas2"), 79, 151, 130, 34);
   Canvas2->MouseDown = [this](int, int) { return Canvas2_MouseDown(); };
   Canvas2->Paint = [this](Graphics &g) { Canvas2_Paint(g); };
-  Canvas3 = NewCanvas(content, QStringLiteral("Canvas3"), 79, 196, 130, 34);
+  Canvas3 = Canvas::Place(content, QStringLiteral("Canvas3"), 79, 196, 130, 34);
   Canvas3->Paint = [this](Graphics &g) { Canvas3_Paint(g); };
   Canvas3->MouseDown = [this](int, int) { return Canvas3_MouseDown(); };
-  Canvas4 = NewCanvas(content, QStringLiteral("Canvas4"), 79, 93, 130, 48);
+  Canvas4 = Canvas::Place(content, QStringLiteral("Canvas4"), 79, 93, 130, 48);
   Canvas4->Paint = [this](Graphics &g) { Canvas4_Paint(g); };
   Canvas4->MouseDown = [this](int, int) { return Canvas4_MouseDown(); };
-  Canvas5 = NewCanvas(content, QStringLiteral("Canvas5"), 79, 333, 130, 34);
+  Canvas5 = Canvas::Place(content, QStringLiteral("Canvas5"), 79, 333, 130, 34);
   Canvas5->Paint = [this](Graphics &g) { Canvas5_Paint(g); };
   Canvas5->MouseDown = [this](int, int) { return Canvas5_MouseDown(); };
-  Canvas6 = NewCanvas(content, QStringLiteral("Canvas6"), 20, 413, 107, 53);
+  Canvas6 = Canvas::Place(content, QStringLiteral("Canvas6"), 20, 413, 107, 53);
   Canvas6->setToolTip(QStringLiteral("Jokvan kaupunki - Jokva town, ") + kTownAddress);
   Canvas6->Paint = [this](Graphics &g) { Canvas6_Paint(g); };
   Canvas6->MouseDown = [this](int, int) { return Canvas6_MouseDown(); };
-  Canvas7 = NewCanvas(content, QStringLiteral("Canvas7"), 79, 289, 130, 34);
+  Canvas7 = Canvas::Place(content, QStringLiteral("Canvas7"), 79, 289, 130, 34);
   Canvas7->Paint = [this](Graphics &g) { Canvas7_Paint(g); };
   Canvas7->MouseDown = [this](int, int) { return Canvas7_MouseDown(); };
 }
@@ -222,7 +216,6 @@ void MainWin::PreLoad() {
   GameWindow *game = ShowWindow1();
   AdoptSavedCity(*loaded);
   game->rules.ShowLoadedCity();
-  game->UpdateSprites();
 }
 
 void MainWin::closeEvent(QCloseEvent *event) {

@@ -2,6 +2,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+Canvas *Canvas::Place(QWidget *parent, const QString &name, int left, int top, int width,
+                      int height, const QString &help) {
+  auto *canvas = new Canvas(parent, name);
+  canvas->setGeometry(left, top, width, height);
+  if (!help.isEmpty()) canvas->setToolTip(help);
+  return canvas;
+}
+
 Canvas::Canvas(QWidget *parent, const QString &name) : QWidget(parent) {
   if (!name.isEmpty()) setObjectName(name);
   setFocusPolicy(Qt::NoFocus);

@@ -16,6 +16,10 @@ class Canvas : public QWidget {
 public:
   explicit Canvas(QWidget *parent = nullptr, const QString &name = QString());
 
+  // A named canvas at its place in `parent`, with a help tag when one is given.
+  static Canvas *Place(QWidget *parent, const QString &name, int left, int top, int width,
+                       int height, const QString &help = QString());
+
   // The persistent graphics of the canvas (its ForeColor stays until set).
   Graphics &graphics();
   const QImage &image() const { return image_; }

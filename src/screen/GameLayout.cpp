@@ -72,14 +72,6 @@ const PaletteButton kPalette[23] = {
     {136, 459, "Maauimala - Outdoor swimming pool"},
 };
 
-Canvas *MakeCanvas(QWidget *parent, const char *name, int left, int top, int width, int height,
-                   const char *help = nullptr) {
-  auto *canvas = new Canvas(parent, QString::fromUtf8(name));
-  canvas->setGeometry(left, top, width, height);
-  if (help) canvas->setToolTip(QString::fromUtf8(help));
-  return canvas;
-}
-
 StaticText *MakeReadout(QWidget *parent, const char *name, int left, int top, int width, int height,
                         const QString &text, int size, bool severalLines = false) {
   auto *label = new StaticText(parent, QString::fromUtf8(name));
@@ -121,11 +113,11 @@ void GameWindow::BuildControls() {
   setCentralWidget(board);
   QWidget *w = board;
 
-  puhek = MakeCanvas(w, "puhek", 730, 564, 231, 122);
+  puhek = Canvas::Place(w, "puhek", 730, 564, 231, 122);
   puhek->hide();
 
   karttakuva =
-      MakeCanvas(w, "karttakuva", 35, 50, 100, 100, "Klikkaa haluamaasi pisteeseen kartalla");
+      Canvas::Place(w, "karttakuva", 35, 50, 100, 100, "Klikkaa haluamaasi pisteeseen kartalla");
   karttakuva->Backdrop = jokv_uusikartta();
   karttakuva->Paint = [this](Graphics &g) { karttakuva_Paint(g); };
 
@@ -150,8 +142,8 @@ void GameWindow::BuildControls() {
 
   tyytText = MakeReadout(w, "tyytText", 591, 583, 53, 20, QStringLiteral("50%"), 14);
 
-  Canvas1 = MakeCanvas(w, "Canvas1", 665, 538, 67, 94);
-  Canvas2 = MakeCanvas(w, "Canvas2", 336, 624, 79, 48, "Varallisuus - Cash");
+  Canvas1 = Canvas::Place(w, "Canvas1", 665, 538, 67, 94);
+  Canvas2 = Canvas::Place(w, "Canvas2", 336, 624, 79, 48, "Varallisuus - Cash");
 
   playFX = new Timer(this, QStringLiteral("playFX"), 0, 150);
   playFX->Action = [this] { playFX_Action(); };
@@ -160,7 +152,7 @@ void GameWindow::BuildControls() {
 
   auto makeTool = [&](int i) {
     const PaletteButton &b = kPalette[i];
-    napit[i] = MakeCanvas(w, "napit", b.left, b.top, 48, 48, b.help);
+    napit[i] = Canvas::Place(w, "napit", b.left, b.top, 48, 48, b.help);
     napit[i]->setObjectName(QStringLiteral("napit_%1").arg(i));
     // The palette buttons paint over what is there.
     napit[i]->EraseBackground = false;
@@ -168,14 +160,14 @@ void GameWindow::BuildControls() {
   for (int i = 0; i <= 16; ++i)
     makeTool(i);
 
-  tallennaNappi = MakeCanvas(w, "tallennaNappi", 162, 599, 130, 34, "Tallenna peli - Save game");
-  Canvas3 = MakeCanvas(w, "Canvas3", 336, 570, 79, 48, "Asukasluku - Population");
-  Canvas4 = MakeCanvas(w, "Canvas4", 503, 567, 79, 48, "Asukkaiden tyytyväisyys - Content");
-  lataaNappi = MakeCanvas(w, "lataaNappi", 27, 638, 130, 34, "Lataa peli - Load game");
+  tallennaNappi = Canvas::Place(w, "tallennaNappi", 162, 599, 130, 34, "Tallenna peli - Save game");
+  Canvas3 = Canvas::Place(w, "Canvas3", 336, 570, 79, 48, "Asukasluku - Population");
+  Canvas4 = Canvas::Place(w, "Canvas4", 503, 567, 79, 48, "Asukkaiden tyytyväisyys - Content");
+  lataaNappi = Canvas::Place(w, "lataaNappi", 27, 638, 130, 34, "Lataa peli - Load game");
   kartta3x_nappi =
-      MakeCanvas(w, "kartta3x_nappi", 158, 102, 130, 48, "Tarkempi kartta - Detailed map");
-  gridNappi = MakeCanvas(w, "gridNappi", 158, 57, 63, 34, "Näytä ruudukko - Show grid");
-  quitNappi = MakeCanvas(w, "quitNappi", 162, 638, 130, 34, "Lopeta peli - Exit game ");
+      Canvas::Place(w, "kartta3x_nappi", 158, 102, 130, 48, "Tarkempi kartta - Detailed map");
+  gridNappi = Canvas::Place(w, "gridNappi", 158, 57, 63, 34, "Näytä ruudukko - Show grid");
+  quitNappi = Canvas::Place(w, "quitNappi", 162, 638, 130, 34, "Lopeta peli - Exit game ");
 
   objekti2 = MakePopup(w, "objekti2", 189, 528, 97, 20);
   objekti2->SetEnabled(false);
@@ -198,7 +190,7 @@ void GameWindow::BuildControls() {
   for (int i = 18; i <= 22; ++i)
     makeTool(i);
 
-  viewNappi = MakeCanvas(w, "viewNappi", 225, 57, 63, 34, "Yksinkertainen näkymä - Simple view");
+  viewNappi = Canvas::Place(w, "viewNappi", 225, 57, 63, 34, "Yksinkertainen näkymä - Simple view");
 
   MoviePlayer1 = MusicPlayer::Make();
   MoviePlayer1->Stopped = [this] { MoviePlayer1_Stop(); };

@@ -78,7 +78,8 @@ public:
   void LoadCity();
   void NewGame();
   // After a city was read in: the landmark list from its specialsAvailable
-  // (no news), the population counted and the three read-outs shown.
+  // (no news), the population and landmark flags counted, the three read-outs
+  // shown and the view redrawn. Every way of loading a city ends with it.
   void ShowLoadedCity();
 
 private:

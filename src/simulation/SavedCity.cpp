@@ -206,7 +206,6 @@ void CityRules::LoadCity() {
   if (!ReadSavedCity(path)) return;
   GlobalValues.defaultName = QFileInfo(path).fileName();
   ShowLoadedCity();
-  screen_.UpdateSprites();
   screen_.RestartGameClock();
 }
 
@@ -225,4 +224,5 @@ void CityRules::ShowLoadedCity() {
   FillLandmarkList(CityProperties.specialsAvailable);
   ShowPopulationAndCash();
   ShowContentment();
+  screen_.UpdateSprites();
 }
