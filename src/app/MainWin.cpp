@@ -12,6 +12,7 @@
 #include "state/GlobalValues.h"
 #include "state/Preferences.h"
 #include "state/WholeCity.h"
+#include "windows/SecondaryWindows.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -225,6 +226,7 @@ void MainWin::closeEvent(QCloseEvent *event) {
 
 MainWin *mainWin() {
   if (!Instance()) {
+    ConnectSecondaryWindows();
     auto *w = new MainWin();
     Instance() = w; // registered before anything it builds can ask for it
     w->Layout();

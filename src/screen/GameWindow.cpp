@@ -6,6 +6,7 @@
 #include "platform/StaticText.h"
 #include "platform/Timer.h"
 #include "screen/MenuBar1.h"
+#include "screen/WindowHooks.h"
 #include "state/CityProperties.h"
 #include "state/GlobalValues.h"
 #include "state/Messages.h"
@@ -171,5 +172,5 @@ void GameWindow::EnableLandmarkList(bool enabled) {
 }
 
 void GameWindow::ShowNews() {
-  // The news window opens here once there is one.
+  if (Window1Hooks().showNews) Window1Hooks().showNews();
 }

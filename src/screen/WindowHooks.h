@@ -1,0 +1,14 @@
+#pragma once
+#include <functional>
+
+// The windows that the game window opens (building information, overview map,
+// end-game confirmation, landmark news) live in a layer above the screen. The
+// application connects them here once at start-up; an unset hook does nothing.
+struct GameWindowHooks {
+  std::function<void(int tile, int kind)> showInfo; // the building information window
+  std::function<void()> showMap;                    // the overview map
+  std::function<void()> showQuit;                   // the end-game confirmation
+  std::function<void()> showNews;                   // the news of GlobalValues.newsPic
+};
+
+GameWindowHooks &Window1Hooks();
