@@ -156,6 +156,8 @@ void GameWindow::BuildControls() {
     napit[i]->setObjectName(QStringLiteral("napit_%1").arg(i));
     // The palette buttons paint over what is there.
     napit[i]->EraseBackground = false;
+    napit[i]->MouseDown = [this, i](int, int) { return napit_MouseDown(i); };
+    napit[i]->Paint = [this, i](Graphics &g) { napit_Paint(i, g); };
   };
   for (int i = 0; i <= 16; ++i)
     makeTool(i);
@@ -183,6 +185,12 @@ void GameWindow::BuildControls() {
 
   ss1 = new SpriteSurface(w, QStringLiteral("ss1"));
   ss1->move(326, 14);
+  ss1->MouseMove = [this](int x, int y) { ss1_MouseMove(x, y); };
+  ss1->MouseWheel = [this](int x, int y, int dx, int dy) { ss1_MouseWheel(x, y, dx, dy); };
+  // Presses, drags and releases on the map are the window's, in its coordinates.
+  ss1->MouseDown = [this](int x, int y) { return Event_MouseDown(x + 326, y + 14); };
+  ss1->MouseDrag = [this](int x, int y) { Event_MouseDrag(x + 326, y + 14); };
+  ss1->MouseUp = [this](int x, int y) { Event_MouseUp(x + 326, y + 14); };
 
   ScrollBar1 = MakeScrollBar(w, "ScrollBar1", Qt::Horizontal, 326, 494, 640, 18);
   ScrollBar2 = MakeScrollBar(w, "ScrollBar2", Qt::Vertical, 966, 14, 19, 480);
@@ -199,4 +207,12 @@ void GameWindow::BuildControls() {
     // concerned: the next tick tries the next one.
     GlobalValues.musicplaying = false;
   };
+
+  // The controls' open events, then the handlers of the player's choices.
+  objekti_Open();
+  objekti2_Open();
+  hintaTxt_Open();
+  objekti->Change = [this] { objekti_Change(); };
+  objekti2->Change = [this] { objekti2_Change(); };
+  RouteWindowPresses(board);
 }

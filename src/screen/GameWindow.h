@@ -136,6 +136,45 @@ public:
   void CancelDrag() override;
   void ResetTool() override;
 
+  // --- Tool palette, selectors and price line (ToolPalette.cpp) ---
+  // A press on tool button k selects its tool; never starts a drag.
+  bool napit_MouseDown(int k);
+  // Redraws every palette button: pressed icon for the selected tool.
+  void napit_Paint(int k, Graphics &g);
+  void objekti_Open();
+  void objekti_Change();
+  void objekti2_Open();
+  void objekti2_Change();
+  void hintaTxt_Open();
+  // The price line: "Price: " or "Hinta: " and the price of makeID.
+  void ShowPrice();
+  // The catalogue's price of makeID (0 for a kind outside the catalogue).
+  int Price() const;
+
+  // --- Pointer tracking over the map (MapPointer.cpp) ---
+  // ruutuSelected names a tile the view shows (false for a cell beyond the
+  // map's edges or the hidden view column 0). Set with ruutuSelected.
+  bool ruutuOnMap = true;
+  void ss1_MouseMove(int x, int y);
+  bool ss1_MouseWheel(int x, int y, int dx, int dy);
+  // The area preview: a frame on every cell between the press cell and the pointer's.
+  void MakeSelection();
+  // Points the pointer fields at view column c, row r: ruutusx, ruutusy,
+  // ruutuSelected and ruutuOnMap; moves the cursor there.
+  void PointAtCell(int c, int r);
+  // The cursor frame at cell n, shifted left by its footprint frame.
+  void PlaceCursor(int n);
+
+  // --- Map clicks, drags and release (MapGestures.cpp) ---
+  // Window content coordinates; the map area is 326..966 x 14..494.
+  bool startOnMap = false; // the press of this gesture was on a map tile
+  bool Event_MouseDown(int x, int y);
+  void Event_MouseDrag(int x, int y);
+  void Event_MouseUp(int x, int y);
+  // Sends presses on the window's backdrop, and on the scroll bars' pixels
+  // that still belong to the map area, to the window's own mouse events.
+  void RouteWindowPresses(QWidget *board);
+
   // The window's own paint, over the backdrop and under the controls.
   void Event_Paint(QPainter &g);
   // The mini-map's paint: the view marker over the map picture.

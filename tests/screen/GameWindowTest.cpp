@@ -115,7 +115,7 @@ TEST_F(GameWindowTest, EveryControlHasItsPlaceSizeAndHelpTag) {
   EXPECT_EQ(w->cashText->Text(), QStringLiteral("1500"));
   EXPECT_EQ(w->popText->Text(), QStringLiteral("0"));
   EXPECT_EQ(w->tyytText->Text(), QStringLiteral("50%"));
-  EXPECT_EQ(w->hintaTxt->Text(), QStringLiteral("Hinta: 0"));
+  EXPECT_EQ(w->hintaTxt->Text(), QStringLiteral("Price: 0")) << "its open event, in English";
   EXPECT_EQ(w->hintaTxt->TextColor(), QColor(0, 0, 155));
   for (StaticText *t : {w->cashText, w->popText, w->tyytText}) {
     EXPECT_EQ(t->font().pixelSize(), 14);
@@ -129,8 +129,8 @@ TEST_F(GameWindowTest, EveryControlHasItsPlaceSizeAndHelpTag) {
   // Lists, scroll bars and timers.
   EXPECT_TRUE(w->objekti->isEnabled());
   EXPECT_FALSE(w->objekti2->isEnabled());
-  EXPECT_EQ(w->objekti->ListCount(), 0);
-  EXPECT_EQ(w->objekti2->ListCount(), 0);
+  EXPECT_EQ(w->objekti->ListCount(), 1) << "filled by their open events";
+  EXPECT_EQ(w->objekti2->ListCount(), 3);
   for (QScrollBar *bar : {w->ScrollBar1, w->ScrollBar2}) {
     EXPECT_EQ(bar->minimum(), -50);
     EXPECT_EQ(bar->maximum(), 250);

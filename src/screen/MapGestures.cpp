@@ -1,0 +1,212 @@
+// What a press, a drag and the release of the mouse button do on the map.
+#include "assets/Assets.h"
+#include "platform/StaticText.h"
+#include "screen/GameWindow.h"
+#include "screen/MapPointer.h"
+#include "screen/WindowHooks.h"
+#include "state/CityProperties.h"
+#include "state/GlobalValues.h"
+#include "state/Messages.h"
+#include "state/TileKinds.h"
+#include <QEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+// Tools of the palette that the gestures treat apart.
+constexpr int kToolHouse = 0;
+constexpr int kToolApartment = 1;
+constexpr int kToolRoads = 2;
+constexpr int kToolEmpty = 3;
+constexpr int kToolExplode = 4;
+constexpr int kToolSpecials = 5;
+constexpr int kToolInfo = 6;
+constexpr int kToolForest = 12;
+constexpr int kToolOldTown = 19;
+
+constexpr int kBridgeAtPress = 30;
+constexpr int kBridgeWhileDragging = 25;
+
+// The map area of the window: the surface and one pixel more to the right
+// and below (which the scroll bars cover).
+constexpr int kMapLeft = 326;
+constexpr int kMapTop = 14;
+bool InMapArea(int x, int y) {
+  return x >= kMapLeft && x <= 966 && y >= kMapTop && y <= 494;
+}
+
+// A channel tile under a road: the bridge that crosses it, or 0.
+int BridgeOver(int kind) {
+  return kind == kindShore15 ? kindBridgeNS : kind == kindShore37 ? kindBridgeEW : 0;
+}
+
+// Presses on the window's backdrop, and on the scroll bars' pixels inside the
+// map area, go to the window's own mouse events with the drag and release
+// that follow them. One filter per control.
+class WindowPresses : public QObject {
+public:
+  WindowPresses(GameWindow *window, QWidget *board, QWidget *control)
+      : QObject(control), window_(window), board_(board), control_(control) {}
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched != control_) return false;
+    const auto type = event->type();
+    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    if (!press && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) return false;
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPoint p = control_->mapTo(board_, mouse->position().toPoint());
+    if (press) {
+      if (mouse->button() != Qt::LeftButton) return false;
+      if (control_ != board_ && !InMapArea(p.x(), p.y())) return false; // the bar's own
+      taken_ = window_->Event_MouseDown(p.x(), p.y());
+      return true;
+    }
+    if (!taken_) return false;
+    if (type == QEvent::MouseMove) {
+      if (mouse->buttons() & Qt::LeftButton) window_->Event_MouseDrag(p.x(), p.y());
+    } else if (mouse->button() == Qt::LeftButton) {
+      taken_ = false;
+      window_->Event_MouseUp(p.x(), p.y());
+    }
+    return true;
+  }
+
+private:
+  GameWindow *window_;
+  QWidget *board_;
+  QWidget *control_;
+  bool taken_ = false;
+};
+
+} // namespace
+
+void GameWindow::RouteWindowPresses(QWidget *board) {
+  for (QWidget *control :
+       {board, static_cast<QWidget *>(ScrollBar1), static_cast<QWidget *>(ScrollBar2)})
+    control->installEventFilter(new WindowPresses(this, board, control));
+}
+
+bool GameWindow::Event_MouseDown(int x, int y) {
+  auto &city = CityProperties;
+  const int sel = ruutuSelected;
+  // The tile is the one pointer tracking last named; a cell that shows no
+  // tile (beyond the map's edges) is nothing to act on.
+  const bool onMap = InMapArea(x, y) && ruutuOnMap && IsTile(sel);
+  if (onMap) {
+    const int bridge = BridgeOver(city.id[sel]);
+    if (valinta[kToolEmpty]) {
+      rules.DeleteZone(sel);
+    } else if (valinta[kToolSpecials]) {
+      if (IsSpecialBuilding(makeID) && city.specialsMade[makeID - kindTownHall])
+        SendMessage(msgAlreadyBuilt);
+      else
+        rules.MakeObject();
+    } else if (valinta[kToolInfo]) {
+      // A building's other tiles show the building itself.
+      int anchor = sel;
+      if (city.id[sel] == kindBuildingPart && IsTile(city.linkedTo[sel]))
+        anchor = city.linkedTo[sel];
+      if (Window1Hooks().showInfo) Window1Hooks().showInfo(anchor, city.id[anchor]);
+    } else if (valinta[kToolRoads] && bridge && city.cash >= kBridgeAtPress) {
+      city.id[sel] = bridge;
+      city.cash -= kBridgeAtPress;
+      rules.UpdateRoads();
+    } else if (valinta[kToolExplode]) {
+      // A plus-shaped blast; a west or east neighbour in another map row is
+      // no neighbour.
+      const bool inner = sel > 251 && sel < 62249;
+      rules.DestroyZone(sel);
+      if (inner && TileColumn(sel) > 0) rules.DestroyZone(sel - 1);
+      if (inner) rules.DestroyZone(sel - kMapSize);
+      if (inner && TileColumn(sel) < kMapSize - 1) rules.DestroyZone(sel + 1);
+      if (inner) rules.DestroyZone(sel + kMapSize);
+      const int n = ruutusx + 32 * ruutusy;
+      Tehoste->Add(GlobalValues.basicx[n], GlobalValues.basicy[n], 1);
+    } else {
+      rules.MakeObject();
+    }
+  }
+  // Every press starts a gesture; only one on the map can fill at its release.
+  clickOn = true;
+  startZone = ruutuSelected;
+  startX = ruutusx;
+  startY = ruutusy;
+  startOnMap = onMap;
+  return true;
+}
+
+void GameWindow::Event_MouseDrag(int x, int y) {
+  if (!InMapArea(x, y)) return;
+  const ViewCellAt v = ViewCellAtPixel(x - kMapLeft, y - kMapTop);
+  z = {v.a, v.b, v.column, v.row};
+  currentZone = v.column + 32 * v.row;
+  PointAtCell(v.column, v.row);
+  if (currentZone == prevZone) return;
+  prevZone = currentZone;
+  if (!ruutuOnMap) return;
+
+  auto &city = CityProperties;
+  const int t = ruutuSelected;
+  // The preview shows what the release will fill.
+  if (startOnMap && (valinta[kToolHouse] || valinta[kToolApartment] || valinta[kToolOldTown]))
+    MakeSelection();
+  if (startOnMap && valinta[kToolRoads]) {
+    if (startY == ruutusy || startX == ruutusx)
+      MakeSelection();
+    else
+      aluesprite->Image = tyhja();
+  }
+  if (IsOpenLand(city.id[t]) && Price() <= city.cash && valinta[kToolForest]) {
+    rules.MakeTree(t);
+    city.cash -= Price();
+    UpdateSprites();
+  }
+  if (const int bridge = BridgeOver(city.id[t]);
+      bridge && valinta[kToolRoads] && city.cash >= kBridgeWhileDragging) {
+    city.id[t] = bridge;
+    city.cash -= kBridgeWhileDragging;
+    UpdateSprites();
+  }
+  if (valinta[kToolEmpty]) rules.DeleteZone(t);
+}
+
+void GameWindow::Event_MouseUp(int x, int y) {
+  auto &city = CityProperties;
+  const bool zoning = valinta[kToolHouse] || valinta[kToolApartment] || valinta[kToolRoads] ||
+                      valinta[kToolOldTown];
+  const bool fill = clickOn && startOnMap && IsTile(startZone) && ruutuOnMap &&
+                    IsTile(ruutuSelected) && startZone != ruutuSelected && zoning &&
+                    InMapArea(x, y);
+  if (fill) {
+    // The rectangle between the two tiles on the map, whatever the view
+    // origin did in between.
+    const int c1 = std::min(TileColumn(startZone), TileColumn(ruutuSelected));
+    const int c2 = std::max(TileColumn(startZone), TileColumn(ruutuSelected));
+    const int r1 = std::min(TileRow(startZone), TileRow(ruutuSelected));
+    const int r2 = std::max(TileRow(startZone), TileRow(ruutuSelected));
+    startZone = TileIndex(c1, r1);
+    // Roads are laid along a straight line only.
+    if (!valinta[kToolRoads] || c1 == c2 || r1 == r2) {
+      const int price = Price();
+      for (int r = r1; r <= r2; ++r)
+        for (int c = c1; c <= c2; ++c) {
+          const int t = TileIndex(c, r);
+          if (IsOpenLand(city.id[t]) && price <= city.cash) {
+            city.id[t] = makeID;
+            city.cash -= price;
+          }
+        }
+    }
+    Play(swoof1());
+    if (makeID == kindRoadEW) rules.UpdateRoads();
+  }
+  // Every gesture ends here.
+  aluesprite->Image = tyhja();
+  cashText->SetText(QString::number(city.cash));
+  UpdateSprites();
+  clickOn = false;
+}
