@@ -172,15 +172,32 @@ TEST_F(MapToolsTest, EveryPaletteButtonSelectsItsTool) {
 }
 
 TEST_F(MapToolsTest, ThePaletteShowsTheSelectedToolPressed) {
+  // Whether button k shows its pressed icon, looked at where the two icons differ.
+  auto pressed = [&](const QImage &shot, int k, Picture icon, Picture down) {
+    const QImage &a = icon->image();
+    const QImage &b = down->image();
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 48; ++x)
+        if (a.pixel(x, y) != b.pixel(x, y)) {
+          const QRgb shown = shot.pixel(w->napit[k]->geometry().topLeft() + QPoint(x, y));
+          EXPECT_TRUE(shown == a.pixel(x, y) || shown == b.pixel(x, y)) << k;
+          return shown == b.pixel(x, y);
+        }
+    ADD_FAILURE() << "the icons of " << k << " are the same";
+    return false;
+  };
+  // The first paint of a new window: the landmark tool pressed.
+  const QImage first = w->centralWidget()->grab().toImage();
+  EXPECT_TRUE(pressed(first, 5, erikois_kuvake(), erikois_kuvake2()));
+  EXPECT_FALSE(pressed(first, 2, tie_kuvake(), tie_kuvake2()));
+
+  // After another choice a repaint of one button redraws them all.
   Tool(2);
-  w->napit[5]->Refresh(); // a repaint of one button redraws them all
-  const QPoint probe(24, 24);
-  auto pixel = [&](int k) { return QColor(w->napit[k]->image().pixel(probe)); };
-  EXPECT_EQ(pixel(2), QColor(tie_kuvake2()->image().pixel(probe)));
-  EXPECT_EQ(pixel(5), QColor(erikois_kuvake()->image().pixel(probe)));
-  EXPECT_EQ(pixel(0), QColor(omakotitalo_kuvake()->image().pixel(probe)));
-  EXPECT_NE(tie_kuvake()->image().pixel(probe), tie_kuvake2()->image().pixel(probe))
-      << "the two icons differ where the test looks";
+  w->napit[5]->Refresh();
+  const QImage after = w->centralWidget()->grab().toImage();
+  EXPECT_TRUE(pressed(after, 2, tie_kuvake(), tie_kuvake2()));
+  EXPECT_FALSE(pressed(after, 5, erikois_kuvake(), erikois_kuvake2()));
+  EXPECT_FALSE(pressed(after, 0, omakotitalo_kuvake(), omakotitalo_kuvake2()));
 }
 
 TEST_F(MapToolsTest, SelectorsChooseTheLandmarkAndTheTerminal) {
