@@ -6,7 +6,7 @@ PACKAGES=(
   qt6-base-dev qt6-multimedia-dev libqt6svg6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core lame xdg-utils
+  fonts-dejavu-core fonts-liberation2 lame xdg-utils
   clang libclang-rt-14-dev
 )
 missing=()

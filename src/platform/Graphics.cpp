@@ -30,10 +30,14 @@ int Graphics::Height() const {
 }
 
 QFont Graphics::MakeFont(const QString &family, int pixelSize, bool bold) {
-  QFont font(family);
-  QStringList families{family};
-  if (family.compare(QLatin1String("DejaVu Sans"), Qt::CaseInsensitive) != 0)
+  // Verdana always stands in as Liberation Sans (from fonts-liberation2), which
+  // is no wider, so every text fits its box on every machine alike; DejaVu
+  // Sans is the last resort for any family that is missing.
+  const bool verdana = family.compare(QLatin1String("Verdana"), Qt::CaseInsensitive) == 0;
+  QStringList families{verdana ? QStringLiteral("Liberation Sans") : family};
+  if (families.front().compare(QLatin1String("DejaVu Sans"), Qt::CaseInsensitive) != 0)
     families << QStringLiteral("DejaVu Sans");
+  QFont font(families.front());
   font.setFamilies(families);
   if (pixelSize > 0) font.setPixelSize(pixelSize);
   font.setBold(bold);

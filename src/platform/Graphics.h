@@ -43,8 +43,8 @@ public:
   QColor Pixel(int x, int y) const;
   void SetPixel(int x, int y, const QColor &colour);
 
-  // The font the text settings describe (Verdana, or DejaVu Sans where it is
-  // missing), sized in pixels.
+  // The font the text settings describe, sized in pixels: "Verdana" is drawn
+  // in Liberation Sans, and DejaVu Sans stands in for any missing family.
   static QFont MakeFont(const QString &family, int pixelSize, bool bold = false);
 
 private:

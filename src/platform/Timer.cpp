@@ -4,6 +4,8 @@
 Timer::Timer(QObject *parent, const QString &name, int mode, int period)
     : QObject(parent), period_(std::max(0, period)) {
   if (!name.isEmpty()) setObjectName(name);
+  // Firings come at the period itself, not within a few percent of it.
+  timer_.setTimerType(Qt::PreciseTimer);
   timer_.setInterval(period_);
   connect(&timer_, &QTimer::timeout, this, &Timer::Fire);
   SetMode(mode);

@@ -23,6 +23,8 @@ public:
   void SetPeriod(int milliseconds);
 
   bool IsRunning() const { return timer_.isActive(); }
+  // Milliseconds until the next firing; -1 when the timer is off.
+  int Remaining() const { return timer_.remainingTime(); }
 
   // Raised on every firing. A single shot has already set Mode 0 when it runs,
   // so the handler may arm the timer again.

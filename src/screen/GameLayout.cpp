@@ -115,11 +115,13 @@ void GameWindow::BuildControls() {
 
   puhek = Canvas::Place(w, "puhek", 730, 564, 231, 122);
   puhek->hide();
+  puhek->Paint = [this](Graphics &g) { puhek_Paint(g); };
 
   karttakuva =
       Canvas::Place(w, "karttakuva", 35, 50, 100, 100, "Klikkaa haluamaasi pisteeseen kartalla");
   karttakuva->Backdrop = jokv_uusikartta();
   karttakuva->Paint = [this](Graphics &g) { karttakuva_Paint(g); };
+  karttakuva->MouseDown = [this](int x, int y) { return karttakuva_MouseDown(x, y); };
 
   updateSS = new Timer(this, QStringLiteral("updateSS"), 2, 150);
   updateSS->Action = [this] { updateSS_Action(); };
@@ -130,6 +132,8 @@ void GameWindow::BuildControls() {
   messageText = MakeReadout(puhek, "messageText", 754 - 730, 573 - 564, 190, 92,
                             QStringLiteral("-"), 12, true);
   messageText->SetTextAlign(Qt::AlignLeft);
+  messageText->SetShrinkToFit(true); // a long message is never cut off
+  messageText->MouseDown = [this](int x, int y) { return messageText_MouseDown(x, y); };
 
   clearMsgTimer = new Timer(this, QStringLiteral("clearMsgTimer"), 0, 3000);
   clearMsgTimer->Action = [this] { clearMsgTimer_Action(); };
@@ -143,6 +147,8 @@ void GameWindow::BuildControls() {
   tyytText = MakeReadout(w, "tyytText", 591, 583, 53, 20, QStringLiteral("50%"), 14);
 
   Canvas1 = Canvas::Place(w, "Canvas1", 665, 538, 67, 94);
+  Canvas1->Paint = [this](Graphics &g) { Canvas1_Paint(g); };
+  Canvas1->MouseDown = [this](int x, int y) { return Canvas1_MouseDown(x, y); };
   Canvas2 = Canvas::Place(w, "Canvas2", 336, 624, 79, 48, "Varallisuus - Cash");
 
   playFX = new Timer(this, QStringLiteral("playFX"), 0, 150);
@@ -169,6 +175,8 @@ void GameWindow::BuildControls() {
   kartta3x_nappi =
       Canvas::Place(w, "kartta3x_nappi", 158, 102, 130, 48, "Tarkempi kartta - Detailed map");
   gridNappi = Canvas::Place(w, "gridNappi", 158, 57, 63, 34, "Näytä ruudukko - Show grid");
+  gridNappi->Paint = [this](Graphics &g) { gridNappi_Paint(g); };
+  gridNappi->MouseDown = [this](int x, int y) { return gridNappi_MouseDown(x, y); };
   quitNappi = Canvas::Place(w, "quitNappi", 162, 638, 130, 34, "Lopeta peli - Exit game ");
 
   objekti2 = MakePopup(w, "objekti2", 189, 528, 97, 20);
@@ -194,11 +202,15 @@ void GameWindow::BuildControls() {
 
   ScrollBar1 = MakeScrollBar(w, "ScrollBar1", Qt::Horizontal, 326, 494, 640, 18);
   ScrollBar2 = MakeScrollBar(w, "ScrollBar2", Qt::Vertical, 966, 14, 19, 480);
+  connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1_ValueChanged(); });
+  connect(ScrollBar2, &QScrollBar::valueChanged, this, [this] { ScrollBar2_ValueChanged(); });
 
   for (int i = 18; i <= 22; ++i)
     makeTool(i);
 
   viewNappi = Canvas::Place(w, "viewNappi", 225, 57, 63, 34, "Yksinkertainen näkymä - Simple view");
+  viewNappi->Paint = [this](Graphics &g) { viewNappi_Paint(g); };
+  viewNappi->MouseDown = [this](int x, int y) { return viewNappi_MouseDown(x, y); };
 
   MoviePlayer1 = MusicPlayer::Make();
   MoviePlayer1->Stopped = [this] { MoviePlayer1_Stop(); };

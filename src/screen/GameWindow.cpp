@@ -1,6 +1,7 @@
 #include "screen/GameWindow.h"
 
 #include "platform/Canvas.h"
+#include "platform/KeyState.h"
 #include "platform/MusicPlayer.h"
 #include "platform/PopupMenu.h"
 #include "platform/StaticText.h"
@@ -9,7 +10,6 @@
 #include "screen/WindowHooks.h"
 #include "state/CityProperties.h"
 #include "state/GlobalValues.h"
-#include "state/Messages.h"
 #include "state/TileKinds.h"
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -52,6 +52,7 @@ GameWindow::GameWindow() : QMainWindow(nullptr) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   if (!GlobalValues.arpa) GlobalValues.arpa = std::make_shared<Random>();
+  KeyState::Install(); // the arrow keys are tested by their held state
   BuildControls();
   MenuBar1(this); // the game's menu bar, with no handlers of this window
   // Not resizable: the window keeps the size of its content and menu bar.
@@ -116,28 +117,6 @@ void GameWindow::ResetTool() {
 
 void GameWindow::CancelDrag() {
   clickOn = false;
-}
-
-// --- The advisor's bubble ---
-
-void GameWindow::SendMessage(int n) {
-  if (n < 0 || n > kMessageBound) return;
-  const QString shown = messageText->Text();
-  // The explosion message stays until its time is up.
-  if (shown == GlobalValues.messages[msgExplosion] ||
-      shown == GlobalValues.messagesFI[msgExplosion])
-    return;
-  puhek->show();
-  messageText->SetText(GlobalValues.gameLanguage == QLatin1String("English")
-                           ? GlobalValues.messages[n]
-                           : GlobalValues.messagesFI[n]);
-  clearMsgTimer->SetPeriod(n < 2 ? 3000 : n == msgExplosion ? 10000 : 7000);
-  clearMsgTimer->SetMode(1);
-}
-
-void GameWindow::clearMsgTimer_Action() {
-  puhek->hide();
-  messageText->SetText(QStringLiteral("-"));
 }
 
 // --- Read-outs, lists and other windows ---

@@ -180,8 +180,46 @@ public:
   // The mini-map's paint: the view marker over the map picture.
   void karttakuva_Paint(Graphics &g);
 
+  // --- Scrolling and the mini-map (Scrolling.cpp) ---
+  // The bars' values mirror the origin: ScrollBar1 is xposition, ScrollBar2
+  // yposition. A horizontal step moves the row the other way, a vertical one
+  // moves the column with it.
+  void ScrollBar1_ValueChanged();
+  void ScrollBar2_ValueChanged();
+  // A click on the mini-map puts the origin 20 columns and rows before the
+  // clicked map position. Returns false: no drag follows.
+  bool karttakuva_MouseDown(int x, int y);
+  // Brings tile t (1..62500) into view cell (16, 16) and redraws; the cursor
+  // stays where it is.
+  void MoveTo(int t);
+  // How many times the view has been refreshed (UpdateSprites) in this window.
+  int viewRefreshes = 0;
+
+  // --- Grid and simple-view buttons (ViewToggles.cpp) ---
+  void gridNappi_Paint(Graphics &g);
+  bool gridNappi_MouseDown(int x, int y);
+  void viewNappi_Paint(Graphics &g);
+  bool viewNappi_MouseDown(int x, int y);
+
+  // --- Keyboard: arrow keys and typed codes (Keyboard.cpp) ---
+  // Every key that reaches the window, with the text it types (arrows as the
+  // control characters 28 to 31). Returns false: the key is never taken.
+  bool Event_KeyDown(const QString &key);
+
+  // --- The advisor's bubble (MessageBubble.cpp) ---
+  void puhek_Paint(Graphics &g);
+  void Canvas1_Paint(Graphics &g);
+  // A click on the explosion message moves the view to the blast; every click
+  // on the text restarts the portrait's count.
+  bool messageText_MouseDown(int x, int y);
+  // Clicks on the advisor's portrait, answered with jokes at some counts.
+  bool Canvas1_MouseDown(int x, int y);
+  // Shows `text` in the bubble and hides it after `milliseconds`.
+  void ShowBubble(const QString &text, int milliseconds);
+
 protected:
   void closeEvent(QCloseEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
 
 private:
   friend GameWindow *Window1();
@@ -189,6 +227,8 @@ private:
   void BuildControls();
   void StartNextTrack();
   void DrawViewMarker();
+  // UpdateSprites and a frame of the surface at once.
+  void RedrawView();
 };
 
 // The game window, built (with its controls, and its open event run) when

@@ -1,19 +1,13 @@
 #pragma once
 #include "platform/Picture.h"
+#include "platform/ToWhole.h"
 #include "simulation/ViewCells.h"
 
 // The geometry of the view on the screen and the terrain of a new map.
 
-// The one rule by which the game window turns a fractional value into whole
-// pixels or cells (the pointer conversion, the mini-map marker and clicks):
-// the fraction is dropped, towards zero.
-inline constexpr int ToWhole(double value) {
-  return static_cast<int>(value);
-}
-
 // Where the view marker stands on the 100 x 100 mini-map for a view origin
 // coordinate (xposition or yposition): position / 2.5 in whole pixels.
-inline constexpr int MarkerPosition(int position) {
+inline int MarkerPosition(int position) {
   return ToWhole(position / 2.5);
 }
 

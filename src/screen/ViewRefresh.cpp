@@ -112,6 +112,7 @@ void GameWindow::UpdateSprites() {
   }
   if (burning) Timer2->SetMode(2);
   DrawViewMarker();
+  ++viewRefreshes;
 }
 
 void GameWindow::DrawViewMarker() {

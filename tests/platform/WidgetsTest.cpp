@@ -32,8 +32,8 @@ TEST(StaticText, FontIsSizedInPixelsWithAFallbackForVerdanaAndColourIsKept) {
   label.SetTextColor(QColor(255, 0, 0));
   EXPECT_EQ(label.font().pixelSize(), 10);
   EXPECT_TRUE(label.font().bold());
-  EXPECT_TRUE(label.font().families().contains("DejaVu Sans"));
-  EXPECT_FALSE(QFontInfo(label.font()).family().isEmpty());
+  EXPECT_EQ(label.font().families(), QStringList({"Liberation Sans", "DejaVu Sans"}));
+  EXPECT_EQ(QFontInfo(label.font()).family(), "Liberation Sans") << "fonts-liberation2";
   EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(255, 0, 0));
   EXPECT_EQ(label.TextColor(), QColor(255, 0, 0));
 }
