@@ -1,5 +1,6 @@
 #include "platform/StaticText.h"
 #include "platform/Graphics.h"
+#include <QMouseEvent>
 #include <QPalette>
 
 StaticText::StaticText(QWidget *parent, const QString &name) : QLabel(parent) {
@@ -52,4 +53,14 @@ void StaticText::SetTextAlign(Qt::Alignment alignment) {
 
 void StaticText::applyFont() {
   setFont(Graphics::MakeFont(family_, size_, bold_));
+}
+
+void StaticText::mousePressEvent(QMouseEvent *event) {
+  if (!MouseDown || event->button() != Qt::LeftButton) {
+    QLabel::mousePressEvent(event);
+    return;
+  }
+  event->accept();
+  const QPoint pos = event->position().toPoint();
+  MouseDown(pos.x(), pos.y());
 }

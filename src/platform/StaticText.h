@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QString>
+#include <functional>
 
 // A static text control. Text() returns exactly the text set; CRs in it are
 // shown as line breaks (QLabel alone ignores them). Sizes are in pixels.
@@ -24,6 +25,13 @@ public:
 
   // The text as shown (CR and CR LF turned into LF).
   static QString DisplayText(const QString &text);
+
+  // Runs when the mouse button goes down on the text (a link); coordinates
+  // are the text's own. The text takes the press whatever the result.
+  std::function<bool(int x, int y)> MouseDown;
+
+protected:
+  void mousePressEvent(QMouseEvent *event) override;
 
 private:
   void applyFont();

@@ -9,6 +9,9 @@
 #include "state/GlobalValues.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeSound.h"
+#include "windows/AboutWin.h"
+#include "windows/NewsWin.h"
+#include "windows/PrefWin.h"
 
 #include <QApplication>
 #include <QFile>
@@ -31,6 +34,9 @@ protected:
   }
 
   static void CloseAll() {
+    if (prefWinExists()) prefWin()->close();
+    if (newsWinExists()) newsWin()->close();
+    if (aboutWinExists()) aboutWin()->close();
     CloseWindow1();
     if (mainWinExists()) mainWin()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
