@@ -7,7 +7,7 @@
 
 #include <QPushButton>
 
-const QString AboutWin::kGameSite = QStringLiteral("www.cityofjokva.example");
+const QString AboutWin::kGameSite = QStringLiteral("cityofjokva.example");
 const QString AboutWin::kName1 = QStringLiteral("Matti Meikäläinen");
 const QString AboutWin::kMail1 = QStringLiteral("matti@cityofjokva.example");
 const QString AboutWin::kHome1 = QStringLiteral("www.matti.example");
@@ -28,7 +28,7 @@ const QColor kTitleColour(0, 0, 155);
 const QColor kLinkColour(0, 0, 164);
 
 // The addresses the links open: each fixed, whatever its label shows.
-const QString kGameSiteLink = QStringLiteral("http://www.cityofjokva.example/");
+const QString kGameSiteLink = QStringLiteral("http://cityofjokva.example/");
 const QString kMail1Link = QStringLiteral("mailto:matti@cityofjokva.example");
 const QString kHome1Link = QStringLiteral("http://www.matti.example/");
 const QString kMail2Link = QStringLiteral("mailto:maija@cityofjokva.example");

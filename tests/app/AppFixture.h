@@ -9,9 +9,7 @@
 #include "state/GlobalValues.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeSound.h"
-#include "windows/AboutWin.h"
-#include "windows/NewsWin.h"
-#include "windows/PrefWin.h"
+#include "support/SecondaryWindowsSupport.h"
 
 #include <QApplication>
 #include <QFile>
@@ -34,9 +32,7 @@ protected:
   }
 
   static void CloseAll() {
-    if (prefWinExists()) prefWin()->close();
-    if (newsWinExists()) newsWin()->close();
-    if (aboutWinExists()) aboutWin()->close();
+    CloseSecondaryWindows();
     CloseWindow1();
     if (mainWinExists()) mainWin()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -8,10 +8,7 @@
 namespace {
 
 AboutWin *OpenCredits() {
-  ShowAboutWin();
-  AboutWin *w = aboutWin();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
-  return w;
+  return ShownWindow(&ShowAboutWin, &aboutWin);
 }
 
 // The texts that are the same in both languages.
@@ -84,7 +81,7 @@ TEST_F(AboutWinTest, EachLinkOpensItsFixedAddressAndTheWindowStays) {
       {w->StaticText7, "mailto:matti@cityofjokva.example"},
       {w->StaticText8, "http://www.matti.example/"},
       {w->StaticText11, "mailto:maija@cityofjokva.example"},
-      {w->StaticText13, "http://www.cityofjokva.example/"},
+      {w->StaticText13, "http://cityofjokva.example/"},
       {w->StaticText14, "mailto:teemu@cityofjokva.example"},
   };
   for (const auto &[label, address] : links) {

@@ -67,10 +67,7 @@ const News kNews[] = {
 // The way the city rules announce an unlock: the number, then the window.
 NewsWin *Unlock(int n) {
   GlobalValues.newsPic = n;
-  Window1Hooks().showNews();
-  NewsWin *w = newsWin();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
-  return w;
+  return ShownWindow(Window1Hooks().showNews, &newsWin);
 }
 
 QImage Opaque(const QImage &image) {

@@ -10,10 +10,7 @@
 namespace {
 
 PrefWin *OpenOptions() {
-  ShowPrefWin();
-  PrefWin *w = prefWin();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
-  return w;
+  return ShownWindow(&ShowPrefWin, &prefWin);
 }
 
 // Every control of the nine settings, as the window shows it.
@@ -60,10 +57,9 @@ Live LiveNow() {
 
 using PrefWinTest = SecondaryTest;
 
-TEST_F(PrefWinTest, LaysOutTheControlsInEnglish) {
+TEST_F(PrefWinTest, LaysOutTheControls) {
   PrefWin *w = OpenOptions();
   EXPECT_EQ(w->size(), QSize(350, 400));
-  EXPECT_EQ(w->windowTitle(), "City of Jokva - Options");
   EXPECT_FALSE(w->isModal());
   EXPECT_EQ(w->OptLanguage[1]->geometry(), QRect(160, 56, 100, 20));
   EXPECT_EQ(w->OptShuffle->geometry(), QRect(192, 238, 132, 20));
@@ -75,55 +71,48 @@ TEST_F(PrefWinTest, LaysOutTheControlsInEnglish) {
   EXPECT_EQ(w->StaticText1->font().pixelSize(), 14);
   EXPECT_TRUE(w->StaticText1->font().bold());
   EXPECT_EQ(w->OptMove->font().pixelSize(), 12);
-
-  const std::pair<QString, QString> captions[] = {
-      {w->StaticText1->Text(), "Game language:"},
-      {w->OptLanguage[0]->text(), "Suomi"},
-      {w->OptLanguage[1]->text(), "English"},
-      {w->StaticText2->Text(), "Other options:"},
-      {w->OptDisasters->text(), "Disasters"},
-      {w->OptMove->text(), "Auto move to disaster zone"},
-      {w->OptSounds->text(), "Sounds"},
-      {w->OptMusic->text(), "Music"},
-      {w->OptGrid->text(), "Grid"},
-      {w->OptShuffle->text(), "Shuffle tracks"},
-      {w->StaticText3->Text(), "Pointer color:"},
-      {w->gridcolor->List(0) + "|" + w->gridcolor->List(1), "Red|White"},
-      {w->StaticText4->Text(), "Game speed:"},
-      {w->gamespeed->List(0) + "|" + w->gamespeed->List(1) + "|" + w->gamespeed->List(2),
-       "Slow|Normal|Fast"},
-      {w->PushButton1->text(), "Save"},
-      {w->PushButton2->text(), "Cancel"},
-  };
-  for (const auto &[shown, expected] : captions)
-    EXPECT_EQ(shown, expected);
 }
 
-TEST_F(PrefWinTest, FinnishCaptionsExceptTheThreeThatStay) {
-  GlobalValues.gameLanguage = "Finnish";
-  PrefWin *w = OpenOptions();
-  const std::pair<QString, QString> captions[] = {
-      {w->windowTitle(), "City of Jokva - Asetukset"},
-      {w->StaticText1->Text(), "Game language:"},
-      {w->OptLanguage[0]->text(), "Suomi"},
-      {w->OptLanguage[1]->text(), "English"},
-      {w->StaticText2->Text(), "Muut asetukset:"},
-      {w->OptDisasters->text(), "Onnettomuudet"},
-      {w->OptMove->text(), "Siirry onnetomuusalueelle"},
-      {w->OptSounds->text(), "Äänet"},
-      {w->OptMusic->text(), "Musiikki"},
-      {w->OptGrid->text(), "Ruudukko"},
-      {w->OptShuffle->text(), "Sekoita kappaleet"},
-      {w->StaticText3->Text(), "Osoittimen väri:"},
-      {w->gridcolor->List(0) + "|" + w->gridcolor->List(1), "Punainen|Valkoinen"},
-      {w->StaticText4->Text(), "Pelin nopeus:"},
-      {w->gamespeed->List(0) + "|" + w->gamespeed->List(1) + "|" + w->gamespeed->List(2),
-       "Hidas|Normaali|Nopea"},
-      {w->PushButton1->text(), "Tallenna"},
-      {w->PushButton2->text(), "Peruuta"},
+TEST_F(PrefWinTest, CaptionsByLanguageExceptTheThreeThatStay) {
+  const auto captions = [](const PrefWin *w) {
+    return QStringList{w->windowTitle(),
+                       w->StaticText1->Text(),
+                       w->OptLanguage[0]->text(),
+                       w->OptLanguage[1]->text(),
+                       w->StaticText2->Text(),
+                       w->OptDisasters->text(),
+                       w->OptMove->text(),
+                       w->OptSounds->text(),
+                       w->OptMusic->text(),
+                       w->OptGrid->text(),
+                       w->OptShuffle->text(),
+                       w->StaticText3->Text(),
+                       w->gridcolor->List(0) + "|" + w->gridcolor->List(1),
+                       w->StaticText4->Text(),
+                       w->gamespeed->List(0) + "|" + w->gamespeed->List(1) + "|" +
+                           w->gamespeed->List(2),
+                       w->PushButton1->text(),
+                       w->PushButton2->text()};
   };
-  for (const auto &[shown, expected] : captions)
-    EXPECT_EQ(shown, expected);
+  const struct {
+    const char *language;
+    QStringList expected;
+  } cases[] = {
+      {"English",
+       {"City of Jokva - Options", "Game language:", "Suomi", "English", "Other options:",
+        "Disasters", "Auto move to disaster zone", "Sounds", "Music", "Grid", "Shuffle tracks",
+        "Pointer color:", "Red|White", "Game speed:", "Slow|Normal|Fast", "Save", "Cancel"}},
+      {"Finnish",
+       {"City of Jokva - Asetukset", "Game language:", "Suomi", "English",
+        "Muut asetukset:", "Onnettomuudet", "Siirry onnetomuusalueelle", "Äänet", "Musiikki",
+        "Ruudukko", "Sekoita kappaleet", "Osoittimen väri:", "Punainen|Valkoinen",
+        "Pelin nopeus:", "Hidas|Normaali|Nopea", "Tallenna", "Peruuta"}},
+  };
+  for (const auto &c : cases) {
+    GlobalValues.gameLanguage = c.language;
+    EXPECT_EQ(captions(OpenOptions()), c.expected) << c.language;
+    CloseAll();
+  }
 }
 
 TEST_F(PrefWinTest, ShowsTheFileByTheReadRules) {

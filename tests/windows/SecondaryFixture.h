@@ -5,9 +5,7 @@
 #include "state/Preferences.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeSound.h"
-#include "windows/AboutWin.h"
-#include "windows/NewsWin.h"
-#include "windows/PrefWin.h"
+#include "support/SecondaryWindowsSupport.h"
 #include "windows/SecondaryWindows.h"
 
 #include <QApplication>
@@ -36,12 +34,7 @@ protected:
     AppPaths::SetAppDir(QString());
   }
 
-  static void CloseAll() {
-    if (prefWinExists()) prefWin()->close();
-    if (newsWinExists()) newsWin()->close();
-    if (aboutWinExists()) aboutWin()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  static void CloseAll() { CloseSecondaryWindows(); }
 
   // The preferences file, wherever the game keeps it.
   static void WritePrefs(const QByteArray &bytes) {
