@@ -49,6 +49,7 @@ protected:
   // A check box or radio button at its place, in the font at `pixels`.
   void PlaceButtonControl(QAbstractButton *button, const QString &name, int left, int top,
                           int width, int height, int pixels);
+
   void keyPressEvent(QKeyEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
 
