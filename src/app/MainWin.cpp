@@ -12,6 +12,8 @@
 #include "state/GlobalValues.h"
 #include "state/Preferences.h"
 #include "state/WholeCity.h"
+#include "windows/AboutWin.h"
+#include "windows/PrefWin.h"
 #include "windows/SecondaryWindows.h"
 
 #include <QApplication>
@@ -183,12 +185,12 @@ bool MainWin::Canvas2_MouseDown() {
 }
 
 bool MainWin::Canvas3_MouseDown() {
-  // The options window opens here once it exists.
+  ShowPrefWin();
   return false;
 }
 
 bool MainWin::Canvas7_MouseDown() {
-  // The credits window opens here once it exists.
+  ShowAboutWin();
   return false;
 }
 

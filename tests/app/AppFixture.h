@@ -9,6 +9,7 @@
 #include "state/GlobalValues.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeSound.h"
+#include "support/SecondaryWindowsSupport.h"
 
 #include <QApplication>
 #include <QFile>
@@ -31,6 +32,7 @@ protected:
   }
 
   static void CloseAll() {
+    CloseSecondaryWindows();
     CloseWindow1();
     if (mainWinExists()) mainWin()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

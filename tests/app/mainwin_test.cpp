@@ -3,8 +3,10 @@
 #include "platform/StaticText.h"
 #include "state/Preferences.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -168,13 +170,54 @@ TEST_F(MainWinTest, StartShowsTheGameWindowAndLaterOnlyBringsItToTheFront) {
   EXPECT_TRUE(w->isVisible()) << "the start window stays open behind";
 }
 
-TEST_F(MainWinTest, EmblemOpensTheTownPageAndOptionsAndCreditsDoNothingYet) {
+TEST_F(MainWinTest, EmblemOpensTheTownPage) {
   MainWin *w = OpenStartWindow();
   QTest::mouseClick(w->Canvas6, Qt::LeftButton);
   EXPECT_EQ(dialogs.openedUrls, QStringList{MainWin::kTownAddress});
   QTest::mouseClick(w->Canvas1, Qt::LeftButton); // the logo
   EXPECT_EQ(dialogs.openedUrls.size(), 1);
   EXPECT_FALSE(Window1Exists());
+}
+
+TEST_F(MainWinTest, OptionsOpensItsWindowAndLaterBringsItForwardUnsaved) {
+  MainWin *w = OpenStartWindow();
+  QTest::mouseClick(w->Canvas3, Qt::LeftButton);
+  ASSERT_TRUE(prefWinExists());
+  PrefWin *options = prefWin();
+  EXPECT_TRUE(options->isVisible());
+  EXPECT_FALSE(options->OptGrid->isChecked());
+  options->OptGrid->setChecked(true); // not saved
+  WriteFile(Preferences::kFileName, "True\rFinnish\r");
+  QTest::mouseClick(w->Canvas3, Qt::LeftButton);
+  EXPECT_EQ(prefWin(), options);
+  EXPECT_TRUE(options->OptGrid->isChecked()) << "the unsaved change is still shown";
+  EXPECT_TRUE(options->OptLanguage[1]->isChecked()) << "the file is not read again";
+  EXPECT_FALSE(GlobalValues.gridOption);
+}
+
+TEST_F(MainWinTest, CreditsOpensItsWindow) {
+  MainWin *w = OpenStartWindow();
+  QTest::mouseClick(w->Canvas7, Qt::LeftButton);
+  ASSERT_TRUE(aboutWinExists());
+  EXPECT_TRUE(aboutWin()->isVisible());
+  EXPECT_EQ(aboutWin()->windowTitle(), "City of Jokva - About");
+  EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(MainWinTest, ALandmarkUnlockedInARunningGameOpensTheNewsWithTheFanfare) {
+  MainWin *w = OpenStartWindow();
+  QTest::mouseClick(w->Canvas4, Qt::LeftButton);
+  GameWindow *game = Window1();
+  const int playsBefore = FakeOf(fanfaari()).plays;
+  CityProperties.residents[31000] = 600; // more than 500 inhabitants
+  game->theTimer_Action();               // the census unlocks the water tower
+  EXPECT_EQ(CityProperties.specialsAvailable, 2);
+  ASSERT_TRUE(newsWinExists());
+  NewsWin *news = newsWin();
+  EXPECT_TRUE(news->isVisible());
+  EXPECT_EQ(FakeOf(fanfaari()).plays, playsBefore + 1);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [news] { return news->otsikko->Text() == "New special building: Water tower"; }, 2000));
 }
 
 TEST_F(MainWinTest, QuitEndsTheProgramAtOnce) {

@@ -38,6 +38,23 @@ TEST(StaticText, FontIsSizedInPixelsWithAFallbackForVerdanaAndColourIsKept) {
   EXPECT_EQ(label.TextColor(), QColor(255, 0, 0));
 }
 
+TEST(StaticText, MouseDownRunsOnALeftPressOnly) {
+  QWidget window;
+  auto *label = new StaticText(&window, "link");
+  label->setGeometry(0, 0, 100, 20);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTest::mouseClick(label, Qt::LeftButton); // no handler: nothing happens
+  QList<QPoint> presses;
+  label->MouseDown = [&presses](int x, int y) {
+    presses << QPoint(x, y);
+    return false;
+  };
+  QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(7, 5));
+  QTest::mouseClick(label, Qt::RightButton, {}, QPoint(8, 5));
+  EXPECT_EQ(presses, QList<QPoint>{QPoint(7, 5)});
+}
+
 TEST(PopupMenu, AddingAndClearingRowsRaiseNoChangeAndSelectNothing) {
   PopupMenu menu(nullptr, "objekti");
   std::vector<int> changes;

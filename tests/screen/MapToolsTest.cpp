@@ -332,7 +332,7 @@ TEST_F(MapToolsTest, TheWheelScrollsTheBarsAndEndsTheGesture) {
   Tool(18); // a tool change waits for the next move
   Wheel(Centre(12, 10), QPoint(0, -120));
   EXPECT_EQ(w->ScrollBar2->value(), 84);
-  EXPECT_EQ(w->ScrollBar1->value(), 142);
+  EXPECT_EQ(w->ScrollBar1->value(), 143); // the column follows the row down
   EXPECT_EQ(w->valintasprite->Image, GlobalValues.gridp[0]);
   EXPECT_TRUE(w->modeChanged);
 }
