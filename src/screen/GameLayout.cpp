@@ -168,6 +168,7 @@ void GameWindow::BuildControls() {
       Canvas::Place(w, "kartta3x_nappi", 158, 102, 130, 48, "Tarkempi kartta - Detailed map");
   gridNappi = Canvas::Place(w, "gridNappi", 158, 57, 63, 34, "Näytä ruudukko - Show grid");
   quitNappi = Canvas::Place(w, "quitNappi", 162, 638, 130, 34, "Lopeta peli - Exit game ");
+  WirePanelButtons();
 
   objekti2 = MakePopup(w, "objekti2", 189, 528, 97, 20);
   objekti2->SetEnabled(false);

@@ -1,6 +1,8 @@
 #include "windows/SecondaryWindows.h"
 
 #include "screen/WindowHooks.h"
+#include "windows/MapWin.h"
+#include "windows/QuitWin.h"
 
 SecondaryWindowHooks &WindowsHooks() {
   static SecondaryWindowHooks hooks;
@@ -8,6 +10,8 @@ SecondaryWindowHooks &WindowsHooks() {
 }
 
 void ConnectSecondaryWindows() {
-  [[maybe_unused]] GameWindowHooks &hooks = Window1Hooks();
+  GameWindowHooks &hooks = Window1Hooks();
   // Each secondary window connects its hook here.
+  hooks.showMap = [] { mapWin()->Show(); };
+  hooks.showQuit = [] { quitWin()->Show(); };
 }
