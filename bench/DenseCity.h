@@ -53,4 +53,3 @@ inline void BuildDenseCity() {
   GlobalValues.prevH = GlobalValues.prevP = 1;
   GlobalValues.papermill = true;
 }
-

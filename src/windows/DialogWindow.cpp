@@ -33,8 +33,7 @@ void DialogWindow::Centre() {
 }
 
 QPushButton *DialogWindow::PlaceButton(const QString &name, const QString &caption, int left,
-                                       int top, int width, int height, int pixels,
-                                       bool isDefault) {
+                                       int top, int width, int height, int pixels, bool isDefault) {
   auto *button = new QPushButton(caption, this);
   button->setObjectName(name);
   button->setGeometry(left, top, width, height);

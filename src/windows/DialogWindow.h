@@ -25,3 +25,15 @@ public:
 protected:
   void keyPressEvent(QKeyEvent *event) override;
 };
+
+// The one window of a kind: when `instance` is empty, a window is made, its
+// open event runs, and it is centred and shown; then the window is returned.
+template <class Window, class Make> Window *OneWindow(Window *&instance, Make make) {
+  if (!instance) {
+    instance = make(); // registered before its open event can ask for it
+    instance->Event_Open();
+    instance->Centre();
+    instance->Show();
+  }
+  return instance;
+}

@@ -25,14 +25,7 @@ constexpr int kClickOffset = 20;
 } // namespace
 
 MapWin *mapWin() {
-  if (!Instance()) {
-    auto *w = new MapWin();
-    Instance() = w;
-    w->Event_Open();
-    w->Centre();
-    w->Show();
-  }
-  return Instance();
+  return OneWindow(Instance(), [] { return new MapWin(); });
 }
 
 bool mapWinExists() {

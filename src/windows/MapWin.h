@@ -22,7 +22,7 @@ public:
   ~MapWin() override;
 
   // --- Controls, in the order they are built ---
-  QPushButton *PushButton1 = nullptr; // "Ok!", the default button
+  QPushButton *PushButton1 = nullptr;      // "Ok!", the default button
   std::array<QRadioButton *, 2> valinta{}; // 0 the kind view, 1 the density view
   Canvas *kartta = nullptr;
   Timer *Timer1 = nullptr;

@@ -2,21 +2,30 @@
 
 #include "state/TileKinds.h"
 #include <QImage>
+#include <cstring>
+#include <optional>
 
 namespace {
 
 constexpr int kSquare = 2;
 constexpr int kSide = kMapSize * kSquare; // 500
 
-// The square of tile t (1..62500) in an image of 500 x 500 32-bit pixels.
-void FillSquare(QImage &image, int t, QRgb colour) {
-  const int x = TileColumn(t) * kSquare;
-  const int y = TileRow(t) * kSquare;
-  const qsizetype stride = image.bytesPerLine();
-  auto *top = reinterpret_cast<QRgb *>(image.bits() + y * stride) + x;
-  auto *bottom = reinterpret_cast<QRgb *>(image.bits() + (y + 1) * stride) + x;
-  top[0] = top[1] = bottom[0] = bottom[1] = colour;
-}
+// Writes squares straight into the picture's 32-bit pixels.
+class Squares {
+public:
+  explicit Squares(QImage &image) : bits_(image.bits()), stride_(image.bytesPerLine()) {}
+
+  // The square of map column c, row r.
+  void Fill(int c, int r, QRgb colour) const {
+    auto *top = reinterpret_cast<QRgb *>(bits_ + kSquare * r * stride_) + kSquare * c;
+    auto *bottom = reinterpret_cast<QRgb *>(bits_ + (kSquare * r + 1) * stride_) + kSquare * c;
+    top[0] = top[1] = bottom[0] = bottom[1] = colour;
+  }
+
+private:
+  uchar *bits_;
+  qsizetype stride_;
+};
 
 } // namespace
 
@@ -42,58 +51,74 @@ bool OverviewDrawing::KindColour(int k, QRgb &pen) {
   return true;
 }
 
-void OverviewDrawing::ApplyKindRule(int t) {
+void OverviewDrawing::ApplyKindRule(int t, QRgb &pen) {
   int k = CityProperties.id[t];
   if (k == kindBuildingPart) {
     const int anchor = CityProperties.linkedTo[t];
     if (!IsTile(anchor)) return;
     k = CityProperties.id[anchor];
   }
-  KindColour(k, pen_);
+  KindColour(k, pen);
 }
 
-void OverviewDrawing::ApplyDensityRule(int t) {
+void OverviewDrawing::ApplyDensityRule(int t, QRgb &pen) {
   const int k = CityProperties.id[t];
   if (k >= kindWater && k <= 145)
-    pen_ = kWater;
+    pen = kWater;
   else if (k >= kindLand1 && k <= 4)
-    pen_ = kGround;
+    pen = kGround;
   const int n = CityProperties.residents[t];
   if (n >= 30)
-    pen_ = kCrowded;
+    pen = kCrowded;
   else if (n >= 10)
-    pen_ = kManyResidents;
+    pen = kManyResidents;
   else if (n >= 5)
-    pen_ = kSomeResidents;
+    pen = kSomeResidents;
   else if (n >= 1)
-    pen_ = kFewResidents;
+    pen = kFewResidents;
 }
 
-void OverviewDrawing::FullPass(View view) {
-  QImage &image = picture_->EditImage();
-  for (int t = 1; t <= kTileCount; ++t) {
-    if (view == View::Kinds)
-      ApplyKindRule(t);
-    else
-      ApplyDensityRule(t);
-    FillSquare(image, t, pen_);
-  }
+template <void (*Rule)(int, QRgb &)> void OverviewDrawing::Pass() {
+  const Squares squares(picture_->EditImage());
+  QRgb pen = pen_; // kept in a register while the pass writes pixels
+  int t = 1;
+  for (int r = 0; r < kMapSize; ++r)
+    for (int c = 0; c < kMapSize; ++c, ++t) {
+      Rule(t, pen);
+      squares.Fill(c, r, pen);
+    }
+  pen_ = pen;
   squaresFilled_ = kTileCount;
   ++fullPasses_;
 }
 
+void OverviewDrawing::FullPass(View view) {
+  if (view == View::Kinds)
+    Pass<&ApplyKindRule>();
+  else
+    Pass<&ApplyDensityRule>();
+}
+
 int OverviewDrawing::ChangedKindsPass(std::array<int, kTileCount + 1> &drawnKinds) {
   int filled = 0;
-  QImage *image = nullptr; // taken for writing only when a square changes
-  for (int t = 1; t <= kTileCount; ++t) {
-    const int k = CityProperties.id[t];
-    if (drawnKinds[t] == k) continue;
-    if (!image) image = &picture_->EditImage();
-    ApplyKindRule(t);
-    FillSquare(*image, t, pen_);
-    drawnKinds[t] = CityProperties.id[t];
-    ++filled;
+  std::optional<Squares> squares; // the picture is taken for writing only when a square changes
+  const int *kinds = CityProperties.id.data();
+  QRgb pen = pen_;
+  for (int r = 0; r < kMapSize; ++r) {
+    const int first = TileIndex(0, r);
+    // Most rows hold no change: one comparison of the whole row skips them.
+    if (std::memcmp(kinds + first, drawnKinds.data() + first, kMapSize * sizeof(int)) == 0)
+      continue;
+    for (int c = 0, t = first; c < kMapSize; ++c, ++t) {
+      if (drawnKinds[t] == kinds[t]) continue;
+      if (!squares) squares.emplace(picture_->EditImage());
+      ApplyKindRule(t, pen);
+      squares->Fill(c, r, pen);
+      drawnKinds[t] = kinds[t];
+      ++filled;
+    }
   }
+  pen_ = pen;
   squaresFilled_ = filled;
   return filled;
 }

@@ -22,7 +22,7 @@ public:
   static constexpr QRgb kBuilt = qRgb(255, 100, 0);
   static constexpr QRgb kRoad = qRgb(0, 0, 0);
   static constexpr QRgb kWasteland = qRgb(150, 150, 150);
-  static constexpr QRgb kFewResidents = qRgb(150, 255, 0); // 1..4
+  static constexpr QRgb kFewResidents = qRgb(150, 255, 0);  // 1..4
   static constexpr QRgb kSomeResidents = qRgb(255, 255, 0); // 5..9
   static constexpr QRgb kManyResidents = qRgb(255, 150, 0); // 10..29
   static constexpr QRgb kCrowded = qRgb(255, 0, 0);         // 30 and more
@@ -48,10 +48,13 @@ public:
   static bool KindColour(int k, QRgb &pen);
 
 private:
-  // The rule of the view for tile t (a building's secondary tile takes its
-  // anchor's colour; a link naming no tile of the map sets nothing).
-  void ApplyKindRule(int t);
-  void ApplyDensityRule(int t);
+  // The rule of the view for tile t, applied to `pen` (a building's secondary
+  // tile takes its anchor's colour; a link naming no tile of the map sets
+  // nothing).
+  static void ApplyKindRule(int t, QRgb &pen);
+  static void ApplyDensityRule(int t, QRgb &pen);
+  // A full pass with the rule of one view.
+  template <void (*Rule)(int, QRgb &)> void Pass();
 
   Picture picture_;
   QRgb pen_ = kRoad; // black until a rule sets it

@@ -19,14 +19,7 @@ QuitWin *&Instance() {
 } // namespace
 
 QuitWin *quitWin() {
-  if (!Instance()) {
-    auto *w = new QuitWin();
-    Instance() = w;
-    w->Event_Open();
-    w->Centre();
-    w->Show();
-  }
-  return Instance();
+  return OneWindow(Instance(), [] { return new QuitWin(); });
 }
 
 bool quitWinExists() {

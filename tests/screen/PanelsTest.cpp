@@ -103,8 +103,8 @@ protected:
         const QPoint q = p - QPoint(panel.x, panel.y);
         EXPECT_EQ(QColor(shot.pixel(p)), QColor(shown->Drawn().pixel(q)))
             << "panel " << i << " at " << p.x() << "," << p.y();
-        languageShows = languageShows ||
-                        panel.english()->Drawn().pixel(q) != panel.finnish()->Drawn().pixel(q);
+        languageShows =
+            languageShows || panel.english()->Drawn().pixel(q) != panel.finnish()->Drawn().pixel(q);
       }
       EXPECT_TRUE(languageShows) << "panel " << i << ": the points tell the languages apart";
     }

@@ -76,22 +76,37 @@ TEST_F(MapWinTest, KindColoursAndThePenThatStays) {
     int link;       // for kind 200 without an anchor: the link it holds
     int colour;     // kKeeps: the pen of the square before it
   } cases[] = {
-      {100, 0, 0, int(D::kWater)},     {101, 0, 0, int(D::kShore)},
-      {145, 0, 0, int(D::kShore)},     {146, 0, 0, kKeeps},
-      {1, 0, 0, int(D::kGround)},      {4, 0, 0, int(D::kGround)},
-      {5, 0, 0, int(D::kWasteland)},   {6, 0, 0, kKeeps},
-      {7, 0, 0, kKeeps},               {8, 0, 0, int(D::kForest)},
-      {14, 0, 0, int(D::kForest)},     {15, 0, 0, kKeeps},
-      {19, 0, 0, kKeeps},              {20, 0, 0, int(D::kBuilt)},
-      {99, 0, 0, int(D::kBuilt)},      {150, 0, 0, int(D::kRoad)},
-      {160, 0, 0, int(D::kRoad)},      {161, 0, 0, kKeeps},
-      {250, 0, 0, kKeeps},             {0, 0, 0, kKeeps},
-      {200, 40, 0, int(D::kBuilt)},    {200, 100, 0, int(D::kWater)},
-      {200, 170, 0, kKeeps},           {200, 200, 0, kKeeps},
+      {100, 0, 0, int(D::kWater)},
+      {101, 0, 0, int(D::kShore)},
+      {145, 0, 0, int(D::kShore)},
+      {146, 0, 0, kKeeps},
+      {1, 0, 0, int(D::kGround)},
+      {4, 0, 0, int(D::kGround)},
+      {5, 0, 0, int(D::kWasteland)},
+      {6, 0, 0, kKeeps},
+      {7, 0, 0, kKeeps},
+      {8, 0, 0, int(D::kForest)},
+      {14, 0, 0, int(D::kForest)},
+      {15, 0, 0, kKeeps},
+      {19, 0, 0, kKeeps},
+      {20, 0, 0, int(D::kBuilt)},
+      {99, 0, 0, int(D::kBuilt)},
+      {150, 0, 0, int(D::kRoad)},
+      {160, 0, 0, int(D::kRoad)},
+      {161, 0, 0, kKeeps},
+      {250, 0, 0, kKeeps},
+      {0, 0, 0, kKeeps},
+      {200, 40, 0, int(D::kBuilt)},
+      {200, 100, 0, int(D::kWater)},
+      {200, 170, 0, kKeeps},
+      {200, 200, 0, kKeeps},
       // Loaded data that names no anchor, or no kind: nothing is drawn from it.
-      {200, 0, 0, kKeeps},             {200, 0, 62501, kKeeps},
-      {200, 0, -3, kKeeps},            {200, 0, 1000000, kKeeps},
-      {-1, 0, 0, kKeeps},              {301, 0, 0, kKeeps},
+      {200, 0, 0, kKeeps},
+      {200, 0, 62501, kKeeps},
+      {200, 0, -3, kKeeps},
+      {200, 0, 1000000, kKeeps},
+      {-1, 0, 0, kKeeps},
+      {301, 0, 0, kKeeps},
       {100000, 0, 0, kKeeps},
   };
   // Each case on a row of its own: a square that sets a known pen, the case,
@@ -128,12 +143,18 @@ TEST_F(MapWinTest, DensityColoursOnAnyKind) {
   const struct {
     int kind, residents, colour;
   } cases[] = {
-      {100, 0, int(D::kWater)},          {1, 0, int(D::kGround)},
-      {150, 0, kKeeps},                  {40, 4, int(D::kFewResidents)},
-      {40, 5, int(D::kSomeResidents)},   {70, 9, int(D::kSomeResidents)},
-      {55, 10, int(D::kManyResidents)},  {55, 29, int(D::kManyResidents)},
-      {70, 30, int(D::kCrowded)},        {100, 1000, int(D::kCrowded)},
-      {150, -5, kKeeps},                 {200, 0, kKeeps},
+      {100, 0, int(D::kWater)},
+      {1, 0, int(D::kGround)},
+      {150, 0, kKeeps},
+      {40, 4, int(D::kFewResidents)},
+      {40, 5, int(D::kSomeResidents)},
+      {70, 9, int(D::kSomeResidents)},
+      {55, 10, int(D::kManyResidents)},
+      {55, 29, int(D::kManyResidents)},
+      {70, 30, int(D::kCrowded)},
+      {100, 1000, int(D::kCrowded)},
+      {150, -5, kKeeps},
+      {200, 0, kKeeps},
   };
   int row = 0;
   for (const auto &c : cases) {
@@ -188,8 +209,7 @@ TEST_F(MapWinTest, TheRefreshDrawsOnlyWhatChangedAndOnlyInTheKindView) {
 TEST_F(MapWinTest, APressMovesTheGameViewThere) {
   const struct {
     int x, y, column, row;
-  } cases[] = {
-      {100, 60, 30, 10}, {0, 0, -20, -20}, {101, 61, 30, 10}, {499, 499, 229, 229}};
+  } cases[] = {{100, 60, 30, 10}, {0, 0, -20, -20}, {101, 61, 30, 10}, {499, 499, 229, 229}};
   GameWindow *w = OpenGame();
   MapWin *m = OpenMap();
   for (const auto &c : cases) {
