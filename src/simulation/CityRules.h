@@ -82,9 +82,9 @@ public:
   void LoadCity();
   void NewGame();
   // After a city was read in: the flood clock from its map, the landmark list
-  // from its specialsAvailable
-  // (no news), the population and landmark flags counted, the three read-outs
-  // shown and the view redrawn. Every way of loading a city ends with it.
+  // from its specialsAvailable (no news), the population and landmark flags
+  // counted, the three read-outs shown and the view redrawn. Every way of
+  // loading a city ends with it.
   void ShowLoadedCity();
 
 private:
