@@ -226,8 +226,18 @@ void MainWin::closeEvent(QCloseEvent *event) {
   QMainWindow::closeEvent(event);
 }
 
+// What the end-game confirmation's Yes asks of the application: the start
+// window in front, made anew when the player closed it.
+static void ShowStartWindow() {
+  MainWin *w = mainWin();
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
+
 MainWin *mainWin() {
   if (!Instance()) {
+    WindowsHooks().showStartWindow = ShowStartWindow;
     ConnectSecondaryWindows();
     auto *w = new MainWin();
     Instance() = w; // registered before anything it builds can ask for it

@@ -48,7 +48,7 @@ void Graphics::DrawPicture(const Picture &picture, int x, int y) {
   if (!picture || image().isNull()) return;
   {
     QPainter p(&image());
-    p.drawImage(x, y, picture->Transparent ? picture->keyed() : picture->image());
+    p.drawImage(x, y, picture->Drawn());
   }
   done();
 }
@@ -58,8 +58,7 @@ void Graphics::DrawPicture(const Picture &picture, int x, int y, int w, int h, i
   if (!picture || image().isNull()) return;
   {
     QPainter p(&image());
-    p.drawImage(QRect(x, y, w, h), picture->Transparent ? picture->keyed() : picture->image(),
-                QRect(sx, sy, sw, sh));
+    p.drawImage(QRect(x, y, w, h), picture->Drawn(), QRect(sx, sy, sw, sh));
   }
   done();
 }

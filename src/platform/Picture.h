@@ -24,6 +24,8 @@ public:
 
   // The picture with pure white made fully transparent, made once and kept.
   const QImage &keyed() const;
+  // The image as drawn: keyed when the picture is transparent.
+  const QImage &Drawn() const { return Transparent ? keyed() : image_; }
 
 private:
   QImage image_;

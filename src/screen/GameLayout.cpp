@@ -178,6 +178,7 @@ void GameWindow::BuildControls() {
   gridNappi->Paint = [this](Graphics &g) { gridNappi_Paint(g); };
   gridNappi->MouseDown = [this](int x, int y) { return gridNappi_MouseDown(x, y); };
   quitNappi = Canvas::Place(w, "quitNappi", 162, 638, 130, 34, "Lopeta peli - Exit game ");
+  WirePanelButtons();
 
   objekti2 = MakePopup(w, "objekti2", 189, 528, 97, 20);
   objekti2->SetEnabled(false);

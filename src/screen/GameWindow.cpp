@@ -98,10 +98,6 @@ void GameWindow::closeEvent(QCloseEvent *event) {
   event->accept();
 }
 
-void GameWindow::Event_Paint(QPainter &) {
-  // The panels are painted here, over the backdrop.
-}
-
 int GameWindow::SelectedTool() const {
   for (int i = 0; i < static_cast<int>(valinta.size()); ++i)
     if (valinta[i]) return i;

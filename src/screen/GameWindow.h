@@ -217,6 +217,30 @@ public:
   // Shows `text` in the bubble and hides it after `milliseconds`.
   void ShowBubble(const QString &text, int milliseconds);
 
+  // --- Panels, icons and the save, load, map and end-game buttons ---
+  // Each paint draws its picture in the language of the moment; each press
+  // acts at once and returns false (no drag or release follows).
+  void Canvas2_Paint(Graphics &g);
+  void Canvas3_Paint(Graphics &g);
+  void Canvas4_Paint(Graphics &g);
+  void tallennaNappi_Paint(Graphics &g);
+  void lataaNappi_Paint(Graphics &g);
+  void kartta3x_nappi_Paint(Graphics &g);
+  void quitNappi_Paint(Graphics &g);
+  bool tallennaNappi_MouseDown(int x, int y);
+  bool lataaNappi_MouseDown(int x, int y);
+  bool kartta3x_nappi_MouseDown(int x, int y);
+  bool quitNappi_MouseDown(int x, int y);
+  // Paints the panels and the seven pictures again, so that a language chosen
+  // in another window shows; done whenever the window becomes active.
+  void RepaintPanels();
+
+protected:
+  void changeEvent(QEvent *event) override;
+
+private:
+  void WirePanelButtons();
+
 protected:
   void closeEvent(QCloseEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;

@@ -13,7 +13,7 @@
 //   Growth.cpp         CheckRoadConnection, CheckFreeZones, CheckFreeZones2,
 //                      CheckFreeZones3, Abandon
 //   PhaseMachine.cpp   UpdateObjects, MakeRandomObject
-//   Disasters.cpp      AddDisaster, MakeFlood, UpdateFire
+//   Disasters.cpp      AddDisaster, MakeFlood, UpdateFire, FloodClockFromMap
 //   Census.cpp         CountAll
 //   Advice.cpp         NewSpecials, SendAdvice
 //   SavedCity.cpp      SaveCity, ReadSavedCity, LoadCity
@@ -63,6 +63,10 @@ public:
   void AddDisaster(int kind);
   void MakeFlood();
   void UpdateFire();
+  // The flood clock of a city just read in: a flood is under way (clock 1, so
+  // it recedes after the usual time) when the recede area holds water, else
+  // none. The clock is not in the saved file.
+  static void FloodClockFromMap();
 
   // --- Census, unlocks and advice ---
   void CountAll();
@@ -77,9 +81,10 @@ public:
   static bool ReadSavedCity(const QString &file);
   void LoadCity();
   void NewGame();
-  // After a city was read in: the landmark list from its specialsAvailable
-  // (no news), the population and landmark flags counted, the three read-outs
-  // shown and the view redrawn. Every way of loading a city ends with it.
+  // After a city was read in: the flood clock from its map, the landmark list
+  // from its specialsAvailable (no news), the population and landmark flags
+  // counted, the three read-outs shown and the view redrawn. Every way of
+  // loading a city ends with it.
   void ShowLoadedCity();
 
 private:

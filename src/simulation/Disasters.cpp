@@ -93,6 +93,16 @@ void CityRules::MakeFlood() {
   screen_.UpdateSprites();
 }
 
+void CityRules::FloodClockFromMap() {
+  // The recede area is land until a flood covers it.
+  GlobalValues.floodtime = 0;
+  for (int t = 1; t <= kTileCount; ++t)
+    if (GlobalValues.floodArea2[t] && IsShapedWater(CityProperties.id[t])) {
+      GlobalValues.floodtime = 1;
+      return;
+    }
+}
+
 void CityRules::UpdateFire() {
   const int x = screen_.XPosition();
   const int y = screen_.YPosition();

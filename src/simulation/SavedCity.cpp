@@ -153,6 +153,12 @@ bool Decode(QByteArrayView text, CityPropertiesData &city) {
   return true;
 }
 
+QString WithSavedCityExtension(const QString &path) {
+  const QString name = QFileInfo(path).fileName();
+  if (!QFileInfo(name).suffix().isEmpty()) return path;
+  return path + (name.endsWith(QLatin1Char('.')) ? QStringLiteral("jvs") : QStringLiteral(".jvs"));
+}
+
 QString NotValidMessage(const QString &language) {
   return language == QLatin1String("English")
              ? QStringLiteral("This is not a valid City of Jokva game file, sorry!")
@@ -169,8 +175,10 @@ QString SaveFailedMessage(const QString &language) {
 
 void CityRules::SaveCity() {
   if (GlobalValues.defaultName.isEmpty()) GlobalValues.defaultName = QStringLiteral("Jokva");
-  const QString path = Dialogs::instance().SaveFile(GlobalValues.defaultName);
-  if (path.isEmpty()) return;
+  const QString answer = Dialogs::instance().SaveFile(GlobalValues.defaultName);
+  if (answer.isEmpty()) return;
+  // The desktop knows a saved city by its extension.
+  const QString path = SavedCity::WithSavedCityExtension(answer);
 
   // The whole city is turned into text at once, so nothing can change it
   // half-way. The text goes into a temporary file beside the chosen one, which
@@ -210,6 +218,7 @@ void CityRules::LoadCity() {
 }
 
 void CityRules::ShowLoadedCity() {
+  FloodClockFromMap();
   // The population and the landmark flags are not in the file: count them as
   // the census would, so that the read-outs agree with the city and the
   // landmark tool knows which landmarks stand before the next census.

@@ -54,6 +54,10 @@ bool Decode(QByteArrayView text, CityPropertiesData &city);
 // `city` unchanged, when the file cannot be opened or is not a whole, valid city.
 bool ReadFile(const QString &path, CityPropertiesData &city);
 
+// The file name the save dialog's answer stands for: `path` as typed, with
+// ".jvs" added when its file name has no extension of its own.
+QString WithSavedCityExtension(const QString &path);
+
 // The message boxes, in the language of `language` ("English" or else Finnish).
 QString NotValidMessage(const QString &language);
 QString SaveFailedMessage(const QString &language);

@@ -2,6 +2,8 @@
 
 #include "screen/WindowHooks.h"
 #include "windows/NewsWin.h"
+#include "windows/MapWin.h"
+#include "windows/QuitWin.h"
 
 SecondaryWindowHooks &WindowsHooks() {
   static SecondaryWindowHooks hooks;
@@ -12,4 +14,6 @@ void ConnectSecondaryWindows() {
   GameWindowHooks &hooks = Window1Hooks();
   // Each secondary window connects its hook here.
   hooks.showNews = &ShowNewsWin;
+  hooks.showMap = [] { mapWin()->Show(); };
+  hooks.showQuit = [] { quitWin()->Show(); };
 }

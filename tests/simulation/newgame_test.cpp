@@ -48,7 +48,7 @@ TEST_F(NewGameTest, ClearsTheCityKeepsTheTerrainAndRestartsTheClock) {
 
   // What a new game leaves to the window and to the run.
   EXPECT_EQ(CityProperties.specialsAvailable, 1);
-  EXPECT_EQ(GlobalValues.floodtime, 7);
+  EXPECT_EQ(GlobalValues.floodtime, 0) << "no flood of the old city";
   EXPECT_EQ(GlobalValues.ezones, 5);
   EXPECT_EQ(GlobalValues.prevH, 3);
   EXPECT_TRUE(GlobalValues.papermill);
