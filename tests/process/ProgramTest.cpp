@@ -145,4 +145,9 @@ TEST_F(ProgramTest, APathAndAFileAddressStillOpen) {
   }
 }
 
+TEST_F(ProgramTest, MessageBoxesAreTitledWithTheGamesName) {
+  const Finished f = Driver("report", program.path());
+  EXPECT_TRUE(f.out.contains("display name City of Jokva\n")) << f.out.toStdString();
+}
+
 } // namespace

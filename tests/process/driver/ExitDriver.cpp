@@ -11,7 +11,8 @@
 //   close        closes the start window, the last window
 //   game-close   starts a game, then closes the game window and the start window
 //   finnish      clicks the Finnish flag, then presses Quit
-//   report       prints the language, the save name and the cash, then presses Quit
+//   report       prints the display name, the language, the save name and the
+//                cash, then presses Quit
 // Each prints the way it went on standard output before it leaves.
 #include "app/MainWin.h"
 #include "app/RunGame.h"
@@ -24,6 +25,7 @@
 #include "state/GlobalValues.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QTest>
 #include <cstdio>
 #include <vector>
@@ -61,6 +63,7 @@ bool Act(const QString &way) {
     Press(start->langOpt[1]);
     Press(start->Canvas5);
   } else if (way == QLatin1String("report")) {
+    Say(QStringLiteral("display name %1").arg(QGuiApplication::applicationDisplayName()));
     Say(QStringLiteral("language %1").arg(GlobalValues.gameLanguage));
     Say(QStringLiteral("name %1").arg(GlobalValues.defaultName));
     Say(QStringLiteral("cash %1").arg(CityProperties.cash));
