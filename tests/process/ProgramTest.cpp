@@ -72,7 +72,7 @@ const QByteArray kSoundsOff = "False\rEnglish\rFalse\rFalse\r0\r5000\rFalse\rFal
 
 TEST_F(ProgramTest, EveryWayOutEndsWithExitStatusZero) {
   WritePreferences(kSoundsOff);
-  for (const char *way : {"quit-button", "quit-menu", "close", "game-close"}) {
+  for (const char *way : {"quit-button", "quit-menu", "close", "game-menu", "game-close"}) {
     const Finished f = Driver(way, program.path());
     EXPECT_EQ(f.status, QProcess::NormalExit) << way << "\n" << f.err.toStdString();
     EXPECT_EQ(f.code, 0) << way << "\n" << f.err.toStdString();

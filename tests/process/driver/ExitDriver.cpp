@@ -9,6 +9,7 @@
 //   quit-button  presses the start window's Quit
 //   quit-menu    chooses Quit in the menu
 //   close        closes the start window, the last window
+//   game-menu    starts a game, then chooses Quit in the menu while it runs
 //   game-close   starts a game, then closes the game window and the start window
 //   finnish      clicks the Finnish flag, then presses Quit
 //   report       prints the display name, the language, the save name and the
@@ -54,6 +55,10 @@ bool Act(const QString &way) {
     MenuBar1Item(QStringLiteral("FileQuit"))->trigger();
   } else if (way == QLatin1String("close")) {
     start->close();
+  } else if (way == QLatin1String("game-menu")) {
+    Press(start->Canvas4);
+    if (!Window1Exists()) return false;
+    MenuBar1Item(QStringLiteral("FileQuit"))->trigger();
   } else if (way == QLatin1String("game-close")) {
     Press(start->Canvas4);
     if (!Window1Exists()) return false;
