@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-// JOKVA_VERSION is the project's version, handed over by the build.
-
 namespace CommandLine {
 
 namespace {
@@ -42,6 +40,7 @@ QString UsageLine() {
       "Usage: cityofjokva [--help] [--version] [saved city or file:// address]...");
 }
 
+// JOKVA_VERSION is the project's version, handed over by the build.
 QString VersionLine() {
   return QStringLiteral("City of Jokva " JOKVA_VERSION);
 }
