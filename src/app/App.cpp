@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/CommandLine.h"
 #include "app/MainWin.h"
 #include "screen/GameWindow.h"
 #include "screen/MenuBar1.h"
@@ -13,6 +14,9 @@
 
 App::App(int &argc, char **argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("cityofjokva"));
+  // Message boxes and the desktop show this name, not the program's file name.
+  setApplicationDisplayName(QStringLiteral("City of Jokva"));
+  setApplicationVersion(QStringLiteral(JOKVA_VERSION));
   // The shared menu items exist from the start; each window builds its bar.
   MenuBar1ItemNames();
 }
@@ -41,7 +45,7 @@ QStringList App::DocumentsFromArguments(const QStringList &arguments) {
   QStringList files;
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     const QString &argument = arguments.at(i);
-    if (argument.isEmpty()) continue;
+    if (argument.isEmpty() || CommandLine::IsOption(argument)) continue;
     if (argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
       const QUrl url(argument);
       if (url.isLocalFile()) files << url.toLocalFile();

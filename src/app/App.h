@@ -17,7 +17,8 @@ public:
   static void Event_OpenDocument(const QString &item);
 
   // The files among the program's arguments (the first argument is the program
-  // itself): local paths, or file:// addresses turned into paths.
+  // itself): local paths, or file:// addresses turned into paths. Options
+  // (arguments beginning with '-') are never files.
   static QStringList DocumentsFromArguments(const QStringList &arguments);
   // Delivers each file as Event_OpenDocument from the event loop, in order.
   static void OpenDocumentsLater(const QStringList &files);

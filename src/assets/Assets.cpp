@@ -6,8 +6,8 @@
 
 namespace {
 
-// One slot per asset, filled on first load and kept for the run. A picture
-// slot holds a Picture, a sound slot a SoundRef; the other stays empty.
+// One slot per asset, filled on first load and kept until ReleaseAssets. A
+// picture slot holds a Picture, a sound slot a SoundRef; the other stays empty.
 struct Slot {
   Picture picture;
   SoundRef sound;
@@ -62,7 +62,7 @@ SoundRef SoundByNumber(int number) {
   return info ? LoadSound(IndexOf(info)) : nullptr;
 }
 
-void ResetAssetCacheForTests() {
+void ReleaseAssets() {
   for (Slot &slot : Slots())
     slot = Slot{};
 }

@@ -19,5 +19,13 @@ JOKVA_ASSET_LIST(JOKVA_ASSETS_DECLARE_P, JOKVA_ASSETS_DECLARE_S)
 Picture PictureByNumber(int number);
 SoundRef SoundByNumber(int number);
 
-// Forgets every loaded asset, so that the next request loads afresh (tests only).
-void ResetAssetCacheForTests();
+// Lets go of every loaded picture and sound; a later request loads afresh.
+// The program calls it once its event loop has ended, while the application
+// object (and the sound system behind every sound) still exists: a sound
+// released after that touches memory the sound system has already freed.
+void ReleaseAssets();
+
+// Tests call this to start from empty slots; it is ReleaseAssets.
+inline void ResetAssetCacheForTests() {
+  ReleaseAssets();
+}

@@ -2,9 +2,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 QString &overrideDir() {
+  static QString dir;
+  return dir;
+}
+QString &overrideConfigDir() {
   static QString dir;
   return dir;
 }
@@ -27,6 +32,20 @@ QString FileBeside(const QString &name) {
 
 bool ExistsBeside(const QString &name) {
   return QFileInfo::exists(FileBeside(name));
+}
+
+bool AppDirWritable() {
+  const QFileInfo dir(AppDir());
+  return dir.isDir() && dir.isWritable();
+}
+
+QString ConfigDir() {
+  if (!overrideConfigDir().isEmpty()) return overrideConfigDir();
+  return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+void SetConfigDir(const QString &dir) {
+  overrideConfigDir() = dir;
 }
 
 } // namespace AppPaths

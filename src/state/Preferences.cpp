@@ -5,6 +5,9 @@
 #include "platform/TextFile.h"
 #include "state/GlobalValues.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace Preferences {
 
 namespace {
@@ -68,7 +71,11 @@ QStringList ToLines(const PreferenceValues &v) {
 }
 
 QString FilePath() {
-  return AppPaths::FileBeside(kFileName);
+  const QString config = AppPaths::ConfigDir();
+  // Without a home folder there is no per-user folder: the program's own
+  // folder is then the only place left.
+  if (AppPaths::AppDirWritable() || config.isEmpty()) return AppPaths::FileBeside(kFileName);
+  return QDir(config).filePath(kFileName);
 }
 
 PreferenceValues Read() {
@@ -82,8 +89,10 @@ PreferenceValues Read() {
 }
 
 bool Write(const PreferenceValues &values) {
+  const QString path = FilePath();
+  QDir().mkpath(QFileInfo(path).absolutePath());
   TextWriter writer;
-  if (!writer.Create(FilePath())) return false;
+  if (!writer.Create(path)) return false;
   for (const QString &line : ToLines(values))
     writer.WriteLine(line);
   return writer.Close();

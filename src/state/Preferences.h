@@ -2,7 +2,7 @@
 #include <QString>
 #include <QStringList>
 
-// The preferences file "RadovozerUzoru.txt" beside the program: nine lines,
+// The preferences file "RadovozerUzoru.txt": nine lines,
 // one setting each, in a fixed order. This is its one reader and one writer;
 // the start-up, the start window's language flags and the options window all
 // go through them.
@@ -59,12 +59,15 @@ QStringList ToLines(const PreferenceValues &values);
 // while a game window runs it at 2500, every other value as it is.
 int SpeedForFile(int thespeed);
 
-// The file beside the program.
+// Where the file is, for reading and writing alike: beside the program when
+// the program's folder is writable (a copy run from its build folder), else in
+// the per-user configuration folder (an installed copy). Everything that reads
+// or writes the file asks here.
 QString FilePath();
 // The file's settings; the defaults when it is missing or cannot be read.
 PreferenceValues Read();
-// Replaces the file with the nine lines; false when it cannot be written (the
-// old file, if any, is then left as it was).
+// Replaces the file with the nine lines, making its folder when needed; false
+// when it cannot be written (the old file, if any, is then left as it was).
 bool Write(const PreferenceValues &values);
 
 // The settings in memory (GlobalValues) as the file records them. The pointer

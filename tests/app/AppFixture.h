@@ -17,18 +17,20 @@
 #include <gtest/gtest.h>
 
 // Each test starts with no start window and no game window, an empty folder
-// beside the program (no preferences file, no music), scripted dialogs and
-// silent sounds.
+// beside the program (no preferences file, no music), a per-user folder inside
+// it, scripted dialogs and silent sounds.
 class AppTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     AppPaths::SetAppDir(dir.path());
+    AppPaths::SetConfigDir(dir.filePath("config"));
     CloseAll();
   }
   void TearDown() override {
     CloseAll();
     AppPaths::SetAppDir(QString());
+    AppPaths::SetConfigDir(QString());
   }
 
   static void CloseAll() {

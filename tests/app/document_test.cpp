@@ -57,6 +57,9 @@ TEST_F(DocumentOpenTest, FilesFromTheDesktopArriveAfterTheStartWindowOpens) {
                 {"/usr/bin/cityofjokva", "/home/me/my city.jvs", "", "file:///tmp/a%20b.jvs"}),
             QStringList({"/home/me/my city.jvs", "/tmp/a b.jvs"}));
   EXPECT_TRUE(App::DocumentsFromArguments({"/usr/bin/cityofjokva"}).isEmpty());
+  EXPECT_EQ(App::DocumentsFromArguments({"cityofjokva", "--help", "-x.jvs", "./-x.jvs"}),
+            QStringList{"./-x.jvs"})
+      << "an option is never a file";
 
   mainWin();
   WriteFile("bad.jvs", "");

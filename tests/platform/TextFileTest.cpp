@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -84,6 +85,18 @@ TEST(AppPaths, FilesBesideTheApplicationFollowTheSetFolder) {
   EXPECT_FALSE(AppPaths::ExistsBeside("music"));
   QDir(dir.path()).mkdir("music"); // a folder counts
   EXPECT_TRUE(AppPaths::ExistsBeside("music"));
+  EXPECT_TRUE(AppPaths::AppDirWritable());
+  AppPaths::SetAppDir(dir.filePath("missing"));
+  EXPECT_FALSE(AppPaths::AppDirWritable());
   AppPaths::SetAppDir(QString());
   EXPECT_EQ(AppPaths::AppDir(), QCoreApplication::applicationDirPath());
+}
+
+TEST(AppPaths, TheConfigurationFolderIsThePerUserOneUnlessSet) {
+  const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+  EXPECT_EQ(AppPaths::ConfigDir(), perUser);
+  AppPaths::SetConfigDir("/tmp/elsewhere");
+  EXPECT_EQ(AppPaths::ConfigDir(), "/tmp/elsewhere");
+  AppPaths::SetConfigDir(QString());
+  EXPECT_EQ(AppPaths::ConfigDir(), perUser);
 }

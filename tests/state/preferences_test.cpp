@@ -31,15 +31,19 @@ PreferenceValues With(void (*change)(PreferenceValues &)) {
   return v;
 }
 
+// The program's folder and the per-user folder are both temporary.
 class PreferencesFile : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(home.isValid());
     AppPaths::SetAppDir(dir.path());
+    AppPaths::SetConfigDir(ConfigDir());
     saved = GlobalValues;
   }
   void TearDown() override {
     AppPaths::SetAppDir(QString());
+    AppPaths::SetConfigDir(QString());
     GlobalValues = saved;
     Preferences::SetSoundVolumes(true);
   }
@@ -52,7 +56,20 @@ protected:
     QFile f(dir.filePath(Preferences::kFileName));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
+  // The per-user folder, not made until the file is first written there.
+  QString ConfigDir() const { return home.filePath("config/cityofjokva"); }
+  QString InConfigDir() const { return ConfigDir() + "/" + Preferences::kFileName; }
+  // An installed copy: a program folder nobody may write to, even the
+  // superuser the tests may run as (a folder below a plain file cannot exist).
+  void InstallReadOnly() {
+    QFile plain(dir.filePath("installed"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    AppPaths::SetAppDir(dir.filePath("installed/lib"));
+    ASSERT_FALSE(AppPaths::AppDirWritable());
+  }
+
   QTemporaryDir dir;
+  QTemporaryDir home;
   GlobalValuesData saved;
 };
 
@@ -209,4 +226,45 @@ TEST_F(PreferencesFile, SoundVolumesFollowTheSoundsSetting) {
   Preferences::SetSoundVolumes(true);
   for (const SoundRef &s : sounds)
     EXPECT_EQ(s->Volume(), 100);
+}
+
+TEST_F(PreferencesFile, AWritableProgramFolderKeepsTheFileBesideTheProgram) {
+  ASSERT_TRUE(AppPaths::AppDirWritable());
+  EXPECT_EQ(Preferences::FilePath(), dir.filePath(Preferences::kFileName));
+  // A file in the per-user folder is not read while the program's folder is writable.
+  ASSERT_TRUE(QDir().mkpath(ConfigDir()));
+  QFile other(InConfigDir());
+  ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+  other.write("False\rFinnish\r");
+  other.close();
+  EXPECT_EQ(Preferences::Read(), Preferences::Defaults());
+
+  ASSERT_TRUE(Preferences::Write(AllChanged()));
+  EXPECT_EQ(Preferences::Read(), AllChanged());
+  EXPECT_EQ(ReadRaw().split('\r').at(1), "Finnish");
+  other.open(QIODevice::ReadOnly);
+  EXPECT_EQ(other.readAll(), "False\rFinnish\r") << "the per-user file is left alone";
+}
+
+TEST_F(PreferencesFile, AnUnwritableProgramFolderUsesThePerUserFolder) {
+  InstallReadOnly();
+  EXPECT_EQ(Preferences::FilePath(), InConfigDir());
+  EXPECT_EQ(Preferences::Read(), Preferences::Defaults()) << "no file yet";
+
+  // The language flags write the settings in memory: the folder is made.
+  Preferences::ApplyToSettings(AllChanged());
+  ASSERT_TRUE(Preferences::WriteSettings());
+  QFile written(InConfigDir());
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll(), "False\rFinnish\rTrue\rTrue\r1\r10000\rTrue\rFalse\rFalse\r");
+  GlobalValues = saved;
+  EXPECT_EQ(Preferences::Read(), AllChanged()) << "and read back from there";
+}
+
+TEST_F(PreferencesFile, NoPerUserFolderAtAllLeavesTheProgramFolder) {
+  InstallReadOnly();
+  QFile plain(home.filePath("config"));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly)); // the per-user folder cannot be made
+  EXPECT_FALSE(Preferences::Write(AllChanged()));
+  EXPECT_EQ(Preferences::Read(), Preferences::Defaults());
 }
