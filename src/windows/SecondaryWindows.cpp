@@ -1,6 +1,7 @@
 #include "windows/SecondaryWindows.h"
 
 #include "screen/WindowHooks.h"
+#include "windows/InfoWin.h"
 
 SecondaryWindowHooks &WindowsHooks() {
   static SecondaryWindowHooks hooks;
@@ -8,6 +9,7 @@ SecondaryWindowHooks &WindowsHooks() {
 }
 
 void ConnectSecondaryWindows() {
-  [[maybe_unused]] GameWindowHooks &hooks = Window1Hooks();
+  GameWindowHooks &hooks = Window1Hooks();
   // Each secondary window connects its hook here.
+  hooks.showInfo = [](int tile, int kind) { ShowBuildingInfo(tile, kind); };
 }
