@@ -1,6 +1,7 @@
 // The map view's refresh: the choice of every cell's picture from the map
 // (UpdateSprites) and the frame of all sprites, which an unchanged view keeps,
-// then the composition of a frame after the cursor moved, beside a plain copy
+// then the composition of a frame after the cursor moved and after a scroll
+// (every cell sprite changed), beside a plain copy
 // of a frame-sized image for scale.
 #include "platform/Random.h"
 #include "platform/Timer.h"

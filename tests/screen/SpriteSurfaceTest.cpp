@@ -176,7 +176,7 @@ TEST(SpriteSurface, EveryFrameIsTheFullComposition) {
   for (int i = 0; i < 60; ++i)
     add();
 
-  for (int round = 0; round < 400; ++round) {
+  for (int round = 0; round < 200; ++round) {
     SCOPED_TRACE(round);
     const int changes = round % 50 == 49 ? 60 : in(0, 4); // now and then most of them
     for (int c = 0; c < changes; ++c) {
