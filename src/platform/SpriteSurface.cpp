@@ -28,6 +28,8 @@ SpriteRef SpriteSurface::NewSprite(const Picture &picture, int x, int y) {
 namespace {
 
 constexpr int kWordsPerRow = SpriteSurface::kWidth / 64;
+// More separate parts to compose than this, and the whole frame is composed.
+constexpr std::size_t kMostParts = 64;
 static_assert(SpriteSurface::kWidth % 64 == 0);
 
 // Bits from..to - 1 of a word (0 <= from < to <= 64).
@@ -61,7 +63,8 @@ QRgb ByteMul(QRgb x, uint a) {
 } // namespace
 
 void SpriteSurface::AddDirty(const QRect &rect) {
-  if (rect.isEmpty()) return;
+  // Past kMostParts parts the whole frame is composed: no need to go on.
+  if (rect.isEmpty() || dirty_.size() > kMostParts) return;
   // A rectangle that overlaps another so much that their bounding box is no
   // larger than the two apart joins it (a sprite moved a little).
   const auto area = [](const QRect &r) { return qint64(r.width()) * r.height(); };
@@ -118,7 +121,7 @@ void SpriteSurface::Update() {
   qint64 dirtyArea = 0;
   for (const QRect &r : dirty_)
     dirtyArea += qint64(r.width()) * r.height();
-  if (!composed_ || dirtyArea >= qint64(kWidth) * kHeight / 2 || dirty_.size() > 64)
+  if (!composed_ || dirtyArea >= qint64(kWidth) * kHeight / 2 || dirty_.size() > kMostParts)
     dirty_.assign(1, surface);
   composed_ = true;
   if (dirty_.empty()) return; // the view refresh finds the map as it was: the frame stands
