@@ -1,6 +1,7 @@
 // The map view's refresh: the choice of every cell's picture from the map
 // (UpdateSprites) and the frame of all sprites, which an unchanged view keeps,
-// then the composition of a frame after the cursor moved, beside a plain copy
+// then the composition of a frame after the cursor moved and after a scroll
+// (every cell sprite changed), beside a plain copy
 // of a frame-sized image for scale.
 #include "platform/Random.h"
 #include "platform/Timer.h"
@@ -79,6 +80,49 @@ void BM_FrameAfterCursorMove(benchmark::State &state) {
   CloseGameWindow();
 }
 BENCHMARK(BM_FrameAfterCursorMove)->Unit(benchmark::kMicrosecond);
+
+// Every cell sprite as the view refresh leaves it at one view origin.
+struct CellState {
+  int x, y, priority;
+  Picture image;
+};
+std::vector<CellState> CellStates(const GameWindow *w) {
+  std::vector<CellState> states;
+  for (int i = 1; i <= 1024; ++i)
+    states.push_back({w->ruutu[i]->X, w->ruutu[i]->Y, w->ruutu[i]->Priority, w->ruutu[i]->Image});
+  return states;
+}
+
+void BM_FrameAfterScroll(benchmark::State &state) {
+  GameWindow *w = OpenGameWindow();
+  w->updateSS->SetMode(0);
+  w->theTimer->SetMode(0);
+  BuildUpTheView(w);
+  // The densely built view and the same view one column further east: every
+  // cell sprite changes between the two.
+  w->UpdateSprites();
+  const std::vector<CellState> here = CellStates(w);
+  w->SetViewOrigin(w->xposition + 1, w->yposition);
+  w->UpdateSprites();
+  const std::vector<CellState> east = CellStates(w);
+  bool atEast = true;
+  for (auto _ : state) {
+    atEast = !atEast;
+    const std::vector<CellState> &view = atEast ? east : here;
+    for (int i = 1; i <= 1024; ++i) {
+      const CellState &c = view[static_cast<std::size_t>(i - 1)];
+      Sprite &s = *w->ruutu[i];
+      s.X = c.x;
+      s.Y = c.y;
+      s.Priority = c.priority;
+      s.Image = c.image;
+    }
+    w->ss1->Update();
+    benchmark::DoNotOptimize(w->ss1->Frame().constBits());
+  }
+  CloseGameWindow();
+}
+BENCHMARK(BM_FrameAfterScroll)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameCopy(benchmark::State &state) {
   QImage frame(640, 480, QImage::Format_ARGB32_Premultiplied);

@@ -1,6 +1,19 @@
 #pragma once
 #include <QImage>
 #include <memory>
+#include <vector>
+
+// Where a picture has something to draw, row by row: runs of neighbouring
+// pixels that are all fully opaque or all partly transparent, left to right.
+// Fully transparent pixels belong to no run.
+struct PictureRuns {
+  struct Run {
+    int x0, x1; // pixels x0 .. x1 - 1 of the row
+    bool opaque;
+  };
+  std::vector<Run> runs;
+  std::vector<int> rowStart; // row y's runs are runs[rowStart[y] .. rowStart[y + 1])
+};
 
 // A picture shared by reference: everything that shows the same asset holds the
 // same object, so identity is compared by pointer.
@@ -19,6 +32,7 @@ public:
   // The image to draw on; the transparent copy is made again when next asked.
   QImage &EditImage() {
     keyed_ = QImage();
+    runs_ = PictureRuns{};
     return image_;
   }
 
@@ -26,10 +40,13 @@ public:
   const QImage &keyed() const;
   // The image as drawn: keyed when the picture is transparent.
   const QImage &Drawn() const { return Transparent ? keyed() : image_; }
+  // The runs of the keyed picture, made and kept with it.
+  const PictureRuns &runs() const;
 
 private:
   QImage image_;
   mutable QImage keyed_;
+  mutable PictureRuns runs_;
 };
 
 using Picture = std::shared_ptr<PictureObj>;

@@ -22,9 +22,11 @@ using SpriteRef = std::shared_ptr<Sprite>;
 // The map view: a 640 x 480 surface of sprites. Nothing shows until Update
 // composes a frame: every sprite by priority (equal priorities in the order
 // the sprites were made), pure white pixels of every picture left out, the
-// parts outside the surface clipped. Painting only shows the last frame. An
-// Update that finds every shown sprite as the last frame drew it (place,
-// priority, picture and the picture's pixels) keeps that frame.
+// parts outside the surface clipped. Painting only shows the last frame.
+// Update finds by itself what changed since the last frame (a sprite's place,
+// priority, picture or the picture's pixels, a new sprite) and composes again
+// only where the changed sprites were and are now, or the whole frame when
+// most of it changed; the frame is always the one a full composition gives.
 class SpriteSurface : public QWidget {
   Q_OBJECT
 public:
@@ -62,22 +64,47 @@ protected:
   void wheelEvent(QWheelEvent *event) override;
 
 private:
-  // One sprite as a frame shows it.
-  struct Shown {
-    const Sprite *sprite;
-    const QImage *image; // the picture's keyed copy
-    qint64 pixels;       // its cacheKey: changes whenever the pixels do
-    int x, y, priority;
-    bool operator==(const Shown &other) const {
-      return sprite == other.sprite && pixels == other.pixels && x == other.x && y == other.y &&
+  // One sprite as a frame draws it.
+  struct Drawn {
+    const PictureObj *picture = nullptr;
+    const QImage *image = nullptr; // the picture's keyed copy, valid during one Update
+    qint64 pixels = 0;             // its cacheKey: changes whenever the pixels do
+    int x = 0, y = 0, priority = 0;
+    QRect rect; // the part on the surface; empty when nothing shows
+    bool operator==(const Drawn &other) const {
+      return picture == other.picture && pixels == other.pixels && x == other.x && y == other.y &&
              priority == other.priority;
     }
   };
+  // A run of partly transparent pixels that a frame takes from one sprite.
+  struct Piece {
+    const QRgb *source;
+    QRgb *target;
+    int length;
+  };
+
+  void AddDirty(const QRect &rect);
+  // Composes the part of the frame inside clip from scratch.
+  void Compose(const QRect &clip);
+  // The pixels a to b - 1 of one frame row that no opaque pixel in front
+  // covers yet are taken from the sprite (whose picture row is `source`,
+  // drawn from x = sourceX); opaque ones then cover them.
+  void TakeUncovered(int row, int a, int b, bool opaque, const QRgb *source, int sourceX,
+                     QRgb *target);
+  void TakePiece(int from, int to, bool opaque, const QRgb *source, int sourceX, QRgb *target);
 
   std::vector<SpriteRef> sprites_; // creation order
-  std::vector<Shown> shown_;       // the last frame's sprites, in creation order
-  std::vector<Shown> next_;        // scratch: the sprites of the frame asked for
+  std::vector<Drawn> drawn_;       // every sprite as the last frame drew it, creation order
+  std::vector<Drawn> next_;        // scratch: the sprites as they stand now
+  std::vector<int> order_;         // sprite indices in draw order
+  std::vector<QRect> dirty_;       // the parts of the frame to compose again
   bool composed_ = false;          // a frame has been composed
+  // Scratch of Compose: per row of the clip, which of the frame's pixels an
+  // opaque pixel already covers (64 to a word) and which words are wholly
+  // covered; the partly transparent pieces taken, front to back.
+  std::vector<quint64> covered_;
+  std::vector<uint> fullWords_;
+  std::vector<Piece> pieces_;
   QImage frame_;
   bool dragging_ = false;
   int wheelRestX_ = 0;

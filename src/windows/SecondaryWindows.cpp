@@ -1,8 +1,9 @@
 #include "windows/SecondaryWindows.h"
 
 #include "screen/WindowHooks.h"
-#include "windows/NewsWin.h"
+#include "windows/InfoWin.h"
 #include "windows/MapWin.h"
+#include "windows/NewsWin.h"
 #include "windows/QuitWin.h"
 
 SecondaryWindowHooks &WindowsHooks() {
@@ -16,4 +17,5 @@ void ConnectSecondaryWindows() {
   hooks.showNews = &ShowNewsWin;
   hooks.showMap = [] { mapWin()->Show(); };
   hooks.showQuit = [] { quitWin()->Show(); };
+  hooks.showInfo = [](int tile, int kind) { ShowBuildingInfo(tile, kind); };
 }

@@ -1,7 +1,10 @@
 #include "platform/SpriteSurface.h"
 #include <QCoreApplication>
+#include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 Picture Solid(int w, int h, QRgb colour) {
@@ -115,4 +118,96 @@ TEST(SpriteSurface, WheelTurnsArriveInWholeNotches) {
   EXPECT_EQ(turns[1], std::make_pair(-1, 0));
   EXPECT_EQ(turns[2], std::make_pair(0, 0));
   EXPECT_EQ(turns[3], std::make_pair(0, -1));
+}
+
+namespace {
+// The frame of every sprite drawn whole, one after another, by the painter.
+QImage FullComposition(std::vector<SpriteRef> sprites) {
+  QImage frame(SpriteSurface::kWidth, SpriteSurface::kHeight, QImage::Format_ARGB32_Premultiplied);
+  frame.fill(Qt::black);
+  std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRef &a, const SpriteRef &b) {
+    return a->Priority < b->Priority;
+  });
+  QPainter p(&frame);
+  for (const SpriteRef &s : sprites)
+    if (s->Image && !s->Image->image().isNull()) p.drawImage(s->X, s->Y, s->Image->keyed());
+  return frame;
+}
+
+// A picture of random colours: opaque, keyed-out white and partly
+// transparent pixels in blocks.
+Picture Patchwork(std::mt19937 &random, int w, int h) {
+  Picture p = NewPicture(w, h);
+  QImage &img = p->EditImage();
+  std::uniform_int_distribution<int> channel(0, 254);
+  for (int by = 0; by < h; by += 7)
+    for (int bx = 0; bx < w; bx += 5) {
+      const int kind = channel(random) % 4;
+      const QColor c = kind == 0   ? QColor(Qt::white)
+                       : kind == 1 ? QColor(channel(random), channel(random), channel(random),
+                                            1 + channel(random))
+                                   : QColor(channel(random), channel(random), channel(random));
+      for (int y = by; y < std::min(h, by + 7); ++y)
+        for (int x = bx; x < std::min(w, bx + 5); ++x)
+          img.setPixelColor(x, y, c);
+    }
+  return p;
+}
+} // namespace
+
+// The surface composes again only what changed; the frame must be the one a
+// composition of every sprite gives, whatever changed in between.
+TEST(SpriteSurface, EveryFrameIsTheFullComposition) {
+  std::mt19937 random(2024);
+  auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  std::vector<Picture> pictures;
+  for (int i = 0; i < 8; ++i)
+    pictures.push_back(Patchwork(random, in(1, 120), in(1, 90)));
+  pictures.push_back(Patchwork(random, 700, 540)); // wider than the surface
+  pictures.push_back(nullptr);
+
+  SpriteSurface ss;
+  std::vector<SpriteRef> sprites;
+  auto add = [&] {
+    const Picture &pic = pictures[static_cast<std::size_t>(in(0, 8))];
+    sprites.push_back(ss.NewSprite(pic, in(-150, 700), in(-120, 520)));
+    sprites.back()->Priority = in(0, 6); // many ties
+  };
+  for (int i = 0; i < 60; ++i)
+    add();
+
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE(round);
+    const int changes = round % 50 == 49 ? 60 : in(0, 4); // now and then most of them
+    for (int c = 0; c < changes; ++c) {
+      Sprite &s = *sprites[static_cast<std::size_t>(in(0, static_cast<int>(sprites.size()) - 1))];
+      switch (in(0, 6)) {
+      case 0: // a small move, as the cursor makes
+        s.X += in(-52, 52);
+        s.Y += in(-26, 26);
+        break;
+      case 1:
+        s.X = in(-150, 700);
+        s.Y = in(-120, 520);
+        break;
+      case 2:
+        s.Image = pictures[static_cast<std::size_t>(in(0, 9))];
+        break;
+      case 3:
+        s.Priority = in(0, 6);
+        break;
+      case 4: // the same picture object drawn on
+        pictures[static_cast<std::size_t>(in(0, 7))]->EditImage().setPixelColor(0, 0, Qt::red);
+        break;
+      case 5:
+        add();
+        break;
+      default: // set again to what it was
+        s.X = s.X;
+        break;
+      }
+    }
+    ss.Update();
+    ASSERT_EQ(ss.Frame(), FullComposition(sprites));
+  }
 }
