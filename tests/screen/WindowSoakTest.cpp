@@ -31,8 +31,7 @@ constexpr long long kDefaultEvents = 400;
 
 // Keys worth typing: the codes' letters, so that codes come up by chance too.
 const char kLetters[] = "zorbulmikahjpvsne";
-const char *const kCodes[] = {"zorbu",  "lumikarhuja", "pikkuvarpuse",
-                              "vimpu",  "hoku",        "sipulinen"};
+const char *const kCodes[] = {"zorbu", "lumikarhuja", "pikkuvarpuse", "vimpu", "hoku", "sipulinen"};
 const Qt::Key kArrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Down, Qt::Key_Up};
 
 class WindowSoak {
@@ -61,8 +60,8 @@ private:
   std::string Check(const std::string &what, bool full) {
     recent_.push_back(what);
     if (recent_.size() > 12) recent_.pop_front();
-    const std::string found = full ? CityInvariants::FirstViolation()
-                                   : CityInvariants::FirstTileViolation();
+    const std::string found =
+        full ? CityInvariants::FirstViolation() : CityInvariants::FirstTileViolation();
     if (found.empty()) return {};
     std::ostringstream out;
     out << found << "\n  after event " << event_ << "; the last events:";
@@ -79,9 +78,12 @@ private:
   QPoint OnSurface() {
     auto coordinate = [&](int size) {
       switch (Draw(0, 5)) {
-      case 0: return 0;
-      case 1: return size - 1;
-      default: return Draw(0, size - 1);
+      case 0:
+        return 0;
+      case 1:
+        return size - 1;
+      default:
+        return Draw(0, size - 1);
       }
     };
     return {coordinate(SpriteSurface::kWidth), coordinate(SpriteSurface::kHeight)};
@@ -193,9 +195,9 @@ private:
   // The window's buttons. Save and load answer from the script: a file in the
   // test's folder, or cancel.
   std::string Button() {
-    Canvas *buttons[] = {window_->gridNappi,     window_->viewNappi,   window_->kartta3x_nappi,
-                         window_->tallennaNappi, window_->lataaNappi,  window_->Canvas1,
-                         window_->Canvas2,       window_->Canvas3,     window_->Canvas4};
+    Canvas *buttons[] = {window_->gridNappi,     window_->viewNappi,  window_->kartta3x_nappi,
+                         window_->tallennaNappi, window_->lataaNappi, window_->Canvas1,
+                         window_->Canvas2,       window_->Canvas3,    window_->Canvas4};
     Canvas *button = buttons[Draw(0, 8)];
     const QString file = folder_ + QStringLiteral("/window-soak.jvs");
     if (Chance(60)) {
@@ -205,7 +207,8 @@ private:
       dialogs_.saveAnswers.clear();
       dialogs_.openAnswers.clear();
     }
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() / 2));
+    QTest::mouseClick(button, Qt::LeftButton, {},
+                      QPoint(button->width() / 2, button->height() / 2));
     return "button " + button->objectName().toStdString();
   }
 

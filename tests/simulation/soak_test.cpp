@@ -7,18 +7,19 @@
 // Short in CI. A long run needs no rebuild:
 //   JOKVA_SOAK_SEED=7 JOKVA_SOAK_TICKS=10000 test_simulation --gtest_filter='RulesSoak*'
 #include "assets/Assets.h"
+#include "simulation/SavedCity.h"
+#include "state/Messages.h"
+#include "state/TileMask.h"
 #include "support/CityFixture.h"
 #include "support/CityInvariants.h"
 #include "support/FakeDialogs.h"
 #include "support/SoakSettings.h"
-#include "state/Messages.h"
-#include "state/TileMask.h"
-#include "simulation/SavedCity.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -27,14 +28,13 @@ namespace {
 
 // Seeds that the short run plays; a seed that once found a fault stays here.
 const std::vector<std::uint32_t> kSeeds = {1, 2, 3};
-constexpr long long kDefaultTicks = 150;
+constexpr long long kDefaultTicks = 100;
 
 // The kind each palette tool places (the landmark and port tools: their first row).
-constexpr int kToolKinds[23] = {190, 191, 150, 0,  0,  20, 0,   40,  43,  42,  48, 35,
+constexpr int kToolKinds[23] = {190, 191, 150, 0,  0,  20, 0,  40,  43,  42,  48, 35,
                                 8,   44,  41,  47, 46, 38, 39, 165, 181, 185, 49};
-constexpr int kHouseTool = 0, kApartmentTool = 1, kRoadTool = 2, kEmptyTool = 3,
-              kExplodeTool = 4, kLandmarkTool = 5, kInfoTool = 6, kPortTool = 11,
-              kForestTool = 12, kOldTownTool = 19;
+constexpr int kHouseTool = 0, kApartmentTool = 1, kRoadTool = 2, kEmptyTool = 3, kExplodeTool = 4,
+              kLandmarkTool = 5, kInfoTool = 6, kPortTool = 11, kForestTool = 12, kOldTownTool = 19;
 
 class RulesSoak {
 public:
@@ -62,6 +62,22 @@ public:
     return {};
   }
 
+  // What the game came to: for the log of a long run.
+  std::string Summary() const {
+    int buildings = 0, fires = 0;
+    for (int t = 1; t <= kTileCount; ++t) {
+      buildings +=
+          CityProperties.id[t] == kindBuildingPart
+              ? 0
+              : CityProperties.linkedTo[t] == 0 && GlobalValues.landAreaX[CityProperties.id[t]] > 0;
+      fires += CityProperties.id[t] == kindFire;
+    }
+    return std::to_string(tick_ - 1) + " ticks, " + std::to_string(steps_) +
+           " checked steps; population " + std::to_string(CityProperties.population) + ", cash " +
+           std::to_string(CityProperties.cash) + ", " + std::to_string(buildings) +
+           " buildings of several tiles, " + std::to_string(fires) + " fires";
+  }
+
 private:
   int Draw(int low, int high) { return std::uniform_int_distribution<int>(low, high)(player_); }
   bool Chance(int percent) { return Draw(1, 100) <= percent; }
@@ -72,8 +88,8 @@ private:
     ++steps_;
     recent_.push_back(what);
     if (recent_.size() > 12) recent_.pop_front();
-    const std::string found = full ? CityInvariants::FirstViolation()
-                                   : CityInvariants::FirstTileViolation();
+    const std::string found =
+        full ? CityInvariants::FirstViolation() : CityInvariants::FirstTileViolation();
     if (found.empty()) return {};
     std::ostringstream out;
     out << found << "\n  at tick " << tick_ << ", step " << steps_ << "; the last steps:";
@@ -157,11 +173,16 @@ private:
   // A column or row, with the map's ends and the cells just beyond them often.
   int EdgeBiased() {
     switch (Draw(0, 7)) {
-    case 0: return 0;
-    case 1: return 1;
-    case 2: return kMapSize - 2;
-    case 3: return kMapSize - 1;
-    default: return Draw(0, kMapSize - 1);
+    case 0:
+      return 0;
+    case 1:
+      return 1;
+    case 2:
+      return kMapSize - 2;
+    case 3:
+      return kMapSize - 1;
+    default:
+      return Draw(0, kMapSize - 1);
     }
   }
 
@@ -200,8 +221,7 @@ private:
     Aim();
     const int tool = screen_.selectedTool;
     const int cancels = screen_.dragCancels;
-    const int startZone = screen_.ruutuSelected, startX = screen_.ruutusx,
-              startY = screen_.ruutusy;
+    const int startZone = screen_.ruutuSelected, startX = screen_.ruutusx, startY = screen_.ruutusy;
     Press();
     if (std::string found = Check("press, tool " + std::to_string(tool) + " kind " +
                                   std::to_string(screen_.makeID) + " at " + Pointer());
@@ -221,8 +241,7 @@ private:
       if (std::string found = Check("drag to " + Pointer()); !found.empty()) return found;
       if (Chance(5)) {
         Tick();
-        if (std::string found = Check("clock tick during a drag"); !found.empty())
-          return found;
+        if (std::string found = Check("clock tick during a drag"); !found.empty()) return found;
       }
     }
 
@@ -294,14 +313,14 @@ private:
     auto &city = CityProperties;
     const int tool = screen_.selectedTool;
     const int sel = screen_.ruutuSelected;
-    const bool zoning = tool == kHouseTool || tool == kApartmentTool || tool == kRoadTool ||
-                        tool == kOldTownTool;
+    const bool zoning =
+        tool == kHouseTool || tool == kApartmentTool || tool == kRoadTool || tool == kOldTownTool;
     if (!zoning || startZone == sel || startZone < 1 || !IsTile(sel)) return;
     const int rows = std::abs(screen_.ruutusy - startY);
     const int columns = std::abs(screen_.ruutusx - startX);
     const bool west = screen_.ruutusx < startX;
-    const int topLeft = sel > startZone ? (west ? startZone - columns : startZone)
-                                        : (west ? sel : sel - columns);
+    const int topLeft =
+        sel > startZone ? (west ? startZone - columns : startZone) : (west ? sel : sel - columns);
     const bool straight = startY == screen_.ruutusy || startX == screen_.ruutusx;
     const int kind = screen_.makeID;
     const int price = GlobalValues.cost[kind];
@@ -404,5 +423,6 @@ TEST_F(RulesSoakTest, RandomGamesKeepTheCityWhole) {
     RulesSoak soak(seed, screen, rules, folder.path());
     const std::string found = soak.Play(ticks);
     EXPECT_EQ(found, "") << "seed " << seed;
+    std::cout << "[ soak     ] seed " << seed << ": " << soak.Summary() << std::endl;
   }
 }

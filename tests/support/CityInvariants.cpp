@@ -89,9 +89,8 @@ std::string LandmarkViolation(const CityPropertiesData &city) {
     if (IsSpecialBuilding(city.id[t])) standing[city.id[t] - kindTownHall] = true;
   for (std::size_t k = 0; k < standing.size(); ++k)
     if (standing[k] != city.specialsMade[k])
-      return "landmark flag " + std::to_string(k) + " (kind " +
-             std::to_string(kindTownHall + k) + ") is " +
-             (city.specialsMade[k] ? "set" : "clear") + " but the landmark " +
+      return "landmark flag " + std::to_string(k) + " (kind " + std::to_string(kindTownHall + k) +
+             ") is " + (city.specialsMade[k] ? "set" : "clear") + " but the landmark " +
              (standing[k] ? "stands" : "does not stand") + " on the map";
   return {};
 }
@@ -138,8 +137,8 @@ std::string FirstTileViolation(const CityPropertiesData &city) {
     if (plain[k] && city.linkedTo[t] == 0 && within(city.phase[t], SavedCity::kMaxPhase) &&
         within(city.residents[t], SavedCity::kMaxResidents))
       continue;
-    std::string found = k == kindBuildingPart ? SecondaryTileViolation(city, t)
-                                              : AnchorViolation(city, t);
+    std::string found =
+        k == kindBuildingPart ? SecondaryTileViolation(city, t) : AnchorViolation(city, t);
     if (found.empty()) found = StateViolation(city, t);
     if (!found.empty()) return found;
   }
