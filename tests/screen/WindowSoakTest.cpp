@@ -96,7 +96,7 @@ private:
       if (r <= 75) return Release();
     }
     const int r = Draw(1, 100);
-    if (r <= 22) return Press();
+    if (r <= 22) return held_ ? Release() : Press(); // no second press while one is held
     if (r <= 30) return Hover();
     if (r <= 36) return Wheel();
     if (r <= 48) return Key();
@@ -315,4 +315,22 @@ TEST_F(WindowSoakTest, RandomSessionsKeepTheCityWhole) {
     WindowSoak soak(seed, appDir.path());
     EXPECT_EQ(soak.Play(events), "") << "seed " << seed;
   }
+}
+
+// The session's gestures reach the map surface as a player's do: presses,
+// drags with the button held, and releases.
+TEST_F(WindowSoakTest, GesturesReachTheSurfaceAsPressDragAndRelease) {
+  GameWindow *w = Window1();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  for (Timer *timer : w->findChildren<Timer *>())
+    timer->SetMode(0);
+  int downs = 0, drags = 0, ups = 0;
+  w->ss1->MouseDown = [&](int, int) { return ++downs, true; };
+  w->ss1->MouseDrag = [&](int, int) { ++drags; };
+  w->ss1->MouseUp = [&](int, int) { ++ups; };
+  WindowSoak soak(kSeeds.front(), appDir.path());
+  EXPECT_EQ(soak.Play(300), "");
+  EXPECT_GT(downs, 5);
+  EXPECT_GT(drags, 5);
+  EXPECT_GT(ups, 5);
 }

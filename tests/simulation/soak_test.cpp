@@ -144,6 +144,7 @@ private:
 
   std::string PlayerStep() {
     const int r = Draw(1, 100);
+    if (r <= 15) return Neighbourhood();
     if (r <= 70) return Gesture();
     if (r <= 78) return TypedCode();
     if (r <= 81) return SaveAndLoad();
@@ -250,6 +251,40 @@ private:
     if (held && inside) Release(startZone, startX, startY);
     return Check(std::string("release at ") + Pointer() + (held ? "" : " (gesture cancelled)") +
                  (inside ? "" : " (outside the map)"));
+  }
+
+  // A road along a view row and a block of plots beside it, as a player lays
+  // out a neighbourhood: two straight gestures, cell by cell.
+  std::string Neighbourhood() {
+    const int length = Draw(2, 12), depth = Draw(1, 4);
+    const int c = Draw(1, 32 - length), r = Draw(0, 31 - depth - 1);
+    screen_.SetViewOrigin(EdgeBiased() + 1 - c, EdgeBiased() - r);
+    const int zoning[] = {kHouseTool, kApartmentTool, kOldTownTool};
+    const int tool = zoning[Draw(0, 2)];
+    if (std::string found = Stroke(kRoadTool, c, r, c + length, r); !found.empty()) return found;
+    return Stroke(tool, c, r + 1, c + length, r + 1 + depth);
+  }
+
+  // A press on view cell (c0, r0), drags one cell at a time to (c1, r1) and
+  // the release there.
+  std::string Stroke(int tool, int c0, int r0, int c1, int r1) {
+    screen_.selectedTool = tool;
+    screen_.makeID = kToolKinds[tool];
+    screen_.PointAtCell(c0, r0);
+    const int startZone = screen_.ruutuSelected;
+    Press();
+    if (std::string found =
+            Check("stroke press, tool " + std::to_string(tool) + " at " + Pointer());
+        !found.empty())
+      return found;
+    while (screen_.ruutusx != c1 || screen_.ruutusy != r1) {
+      MoveBy((c1 > screen_.ruutusx) - (c1 < screen_.ruutusx),
+             (r1 > screen_.ruutusy) - (r1 < screen_.ruutusy));
+      DragInto();
+      if (std::string found = Check("stroke drag to " + Pointer()); !found.empty()) return found;
+    }
+    Release(startZone, c0, r0);
+    return Check("stroke release at " + Pointer());
   }
 
   void Press() {
