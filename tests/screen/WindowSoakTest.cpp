@@ -15,6 +15,7 @@
 #include "support/CityInvariants.h"
 #include "support/FakeDialogs.h"
 #include "support/SoakSettings.h"
+#include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QtTest/QTest>
@@ -42,7 +43,13 @@ public:
   // to it, or empty.
   std::string Play(long long events) {
     for (event_ = 1; event_ <= events; ++event_) {
-      window_ = Window1(); // a window the session closed is opened again
+      // A window the session closed is opened again; a press held on the
+      // old one ended with it.
+      if (GameWindow *w = Window1(); w != window_) {
+        window_ = w;
+        target_ = nullptr;
+        held_ = false;
+      }
       const std::string what = Step();
       // Deferred work (deletions, queued signals) runs; timers do not, so the
       // session plays the same for the same seed.
@@ -193,12 +200,15 @@ private:
   }
 
   // The window's buttons. Save and load answer from the script: a file in the
-  // test's folder, or cancel.
+  // test's folder, or cancel. The exit button reaches the end-game
+  // confirmation through its hook; a session whose window closes goes on in
+  // a new one.
   std::string Button() {
     Canvas *buttons[] = {window_->gridNappi,     window_->viewNappi,  window_->kartta3x_nappi,
-                         window_->tallennaNappi, window_->lataaNappi, window_->Canvas1,
-                         window_->Canvas2,       window_->Canvas3,    window_->Canvas4};
-    Canvas *button = buttons[Draw(0, 8)];
+                         window_->tallennaNappi, window_->lataaNappi, window_->quitNappi,
+                         window_->Canvas1,       window_->Canvas2,    window_->Canvas3,
+                         window_->Canvas4};
+    Canvas *button = buttons[Draw(0, 9)];
     const QString file = folder_ + QStringLiteral("/window-soak.jvs");
     if (Chance(60)) {
       dialogs_.saveAnswers = {file};
@@ -272,7 +282,7 @@ private:
   QString folder_;
   FakeDialogs dialogs_;
   GameWindow *window_ = nullptr;
-  QWidget *target_ = nullptr;
+  QPointer<QWidget> target_;
   QPoint pos_;
   bool held_ = false;
   long long event_ = 0;
