@@ -66,11 +66,10 @@ public:
   std::string Summary() const {
     int buildings = 0, fires = 0;
     for (int t = 1; t <= kTileCount; ++t) {
-      buildings +=
-          CityProperties.id[t] == kindBuildingPart
-              ? 0
-              : CityProperties.linkedTo[t] == 0 && GlobalValues.landAreaX[CityProperties.id[t]] > 0;
-      fires += CityProperties.id[t] == kindFire;
+      const int k = CityProperties.id[t];
+      if (k != kindBuildingPart && GlobalValues.landAreaX[k] + GlobalValues.landAreaY[k] > 0)
+        ++buildings;
+      if (k == kindFire) ++fires;
     }
     return std::to_string(tick_ - 1) + " ticks, " + std::to_string(steps_) +
            " checked steps; population " + std::to_string(CityProperties.population) + ", cash " +
