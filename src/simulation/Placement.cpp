@@ -133,6 +133,9 @@ void CityRules::MakeObject() {
   for (int dy = 0; dy <= extraY; ++dy)
     for (int dx = 0; dx <= extraX; ++dx) {
       const int s = a + dx + kMapSize * dy;
+      // A one-tile landmark it replaces is gone and may be built again.
+      if ((terminal || marina) && IsSpecialBuilding(city.id[s]))
+        city.specialsMade[city.id[s] - kindTownHall] = false;
       if (dx || dy) {
         city.linkedTo[s] = a;
         city.id[s] = kindBuildingPart;

@@ -339,3 +339,25 @@ TEST_F(PlacementTest, LandmarksAreFlaggedAndBuiltOnce) {
 }
 
 } // namespace
+
+// A port terminal or marina replaces the one-tile landmark that stood on one
+// of its tiles: the landmark no longer stands, so it may be built again at once.
+TEST_F(PlacementTest, TerminalOrMarinaOverAOneTileLandmarkFreesIt) {
+  const int a = TileIndex(60, 60);
+  for (int k : {kindContainerTerminal, kindMarinaEast}) {
+    ResetCity();
+    const int bottom = k == kindMarinaEast ? 500 : 750;
+    for (int c = 0; c <= 3; ++c)
+      CityProperties.id[a + bottom + c] = kindWater;
+    const int tower = a + 251;
+    Click(kindLookoutTower, tower);
+    ASSERT_EQ(CityProperties.id[tower], kindLookoutTower);
+    ASSERT_TRUE(CityProperties.specialsMade[kindLookoutTower - kindTownHall]);
+
+    Click(k, a);
+    EXPECT_EQ(CityProperties.id[tower], kindBuildingPart) << k;
+    EXPECT_FALSE(CityProperties.specialsMade[kindLookoutTower - kindTownHall]) << k;
+    Click(kindLookoutTower, a + 2000);
+    EXPECT_EQ(CityProperties.id[a + 2000], kindLookoutTower) << k;
+  }
+}
