@@ -13,7 +13,8 @@ enum class Request { Play, Help, Version, Refused };
 
 // Whether the argument is an option rather than a file.
 bool IsOption(const QString &argument);
-// What the arguments ask for: Refused when any option is unknown, else Help
+// What the arguments ask for (Qt's own options, such as "-session ID" from a
+// session manager, are left to Qt): Refused when any option is unknown, else Help
 // when "--help" is among them, else Version for "--version", else Play.
 Request Requested(const QStringList &arguments);
 

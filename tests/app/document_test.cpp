@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "app/App.h"
+#include "app/CommandLine.h"
 
 #include <QFileOpenEvent>
 #include <memory>
@@ -80,4 +81,25 @@ TEST_F(DocumentOpenTest, TheSystemsFileOpenEventIsDelivered) {
   EXPECT_EQ(GlobalValues.defaultName, "mac.jvs");
   QEvent other(QEvent::User);
   EXPECT_FALSE(App::DeliverFileOpen(&other));
+}
+
+// A session manager restores the game with Qt's own "-session ID", and a
+// developer may choose "-platform" or "-style": Qt takes those, the game does
+// not refuse them; an unknown option is still refused beside them.
+TEST(CommandLineTest, QtsOwnOptionsAreLeftToQt) {
+  using CommandLine::Request;
+  const struct {
+    QStringList arguments;
+    Request expected;
+  } cases[] = {
+      {{"cityofjokva", "-session", "10abc"}, Request::Play},
+      {{"cityofjokva", "-platform", "offscreen", "-reverse", "city.jvs"}, Request::Play},
+      {{"cityofjokva", "-style", "fusion", "--version"}, Request::Version},
+      {{"cityofjokva", "-style", "fusion", "--bogus"}, Request::Refused},
+      {{"cityofjokva", "-session"}, Request::Play},
+      {{"cityofjokva", "-sessionx"}, Request::Refused},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(CommandLine::Requested(c.arguments), c.expected)
+        << c.arguments.join(' ').toStdString();
 }
