@@ -10,6 +10,7 @@
 #include "screen/MenuBar1.h"
 #include "simulation/SavedCity.h"
 #include "state/GlobalValues.h"
+#include "state/Language.h"
 #include "state/Preferences.h"
 #include "state/WholeCity.h"
 #include "windows/AboutWin.h"
@@ -31,10 +32,6 @@ MainWin *&Instance() {
   return window;
 }
 
-bool Finnish() {
-  return GlobalValues.gameLanguage == QLatin1String("Finnish");
-}
-
 QWidget *NewRectangle(QWidget *parent, const QString &name, int left, int top) {
   auto *r = new QWidget(parent);
   r->setObjectName(name);
@@ -44,11 +41,6 @@ QWidget *NewRectangle(QWidget *parent, const QString &name, int left, int top) {
   palette.setColor(QPalette::Window, QColor(0, 0, 155));
   r->setPalette(palette);
   return r;
-}
-
-// The picture of a language-dependent button in the current language.
-Picture ButtonPicture(Picture (*english)(), Picture (*finnish)()) {
-  return Finnish() ? finnish() : english();
 }
 
 } // namespace
@@ -140,22 +132,22 @@ void MainWin::Canvas1_Paint(Graphics &g) {
   g.DrawPicture(tunnus_300x300x(), 0, 0);
 }
 void MainWin::Canvas2_Paint(Graphics &g) {
-  g.DrawPicture(ButtonPicture(&lataa_kuvake, &lataaFI_kuvake), 0, 0);
+  g.DrawPicture(ByLanguage(&lataa_kuvake, &lataaFI_kuvake), 0, 0);
 }
 void MainWin::Canvas3_Paint(Graphics &g) {
-  g.DrawPicture(ButtonPicture(&asetukset_kuvake, &asetuksetFI_kuvake), 0, 0);
+  g.DrawPicture(ByLanguage(&asetukset_kuvake, &asetuksetFI_kuvake), 0, 0);
 }
 void MainWin::Canvas4_Paint(Graphics &g) {
-  g.DrawPicture(ButtonPicture(&aloitus_kuvake, &aloitusFI_kuvake), 0, 0);
+  g.DrawPicture(ByLanguage(&aloitus_kuvake, &aloitusFI_kuvake), 0, 0);
 }
 void MainWin::Canvas5_Paint(Graphics &g) {
-  g.DrawPicture(ButtonPicture(&lopeta_nappi, &lopetaFI_nappi), 0, 0);
+  g.DrawPicture(ByLanguage(&lopeta_nappi, &lopetaFI_nappi), 0, 0);
 }
 void MainWin::Canvas6_Paint(Graphics &g) {
   g.DrawPicture(jokv_tunnus(), 0, 0);
 }
 void MainWin::Canvas7_Paint(Graphics &g) {
-  g.DrawPicture(ButtonPicture(&tietoja_kuvake, &tietojaFI_kuvake), 0, 0);
+  g.DrawPicture(ByLanguage(&tietoja_kuvake, &tietojaFI_kuvake), 0, 0);
 }
 
 void MainWin::DrawLanguageButtons() {

@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/StaticText.h"
+#include "state/Language.h"
 
 #include <QPushButton>
 
@@ -24,7 +25,6 @@ namespace {
 
 SecondaryDialog *theWindow = nullptr;
 
-const QColor kTitleColour(0, 0, 155);
 const QColor kLinkColour(0, 0, 164);
 
 // The addresses the links open: each fixed, whatever its label shows.
@@ -75,7 +75,7 @@ void AboutWin::CreateControls() {
 
   StaticText1 = label(QStringLiteral("StaticText1"), 158, 14, 150, 25, 18, true, centre,
                       QStringLiteral("City of Jokva"));
-  StaticText1->SetTextColor(kTitleColour);
+  StaticText1->SetTextColor(kTextBlue);
   StaticText13 = link(QStringLiteral("StaticText13"), 158, 43, 150, 20, 12, centre, kGameSite,
                       [this] { return StaticText13_MouseDown(); });
 
@@ -143,8 +143,7 @@ bool AboutWin::StaticText14_MouseDown() {
 }
 
 AboutWin *aboutWin() {
-  if (!theWindow) (new AboutWin())->Open(); // registers itself as it is made
-  return static_cast<AboutWin *>(theWindow);
+  return OneWindow(theWindow, [] { return new AboutWin(); });
 }
 
 bool aboutWinExists() {

@@ -3,6 +3,7 @@
 #include "platform/Graphics.h"
 #include "platform/PopupMenu.h"
 #include "platform/StaticText.h"
+#include "state/Language.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,8 +13,6 @@
 namespace {
 
 SecondaryDialog *theWindow = nullptr;
-
-const QColor kHeadingColour(0, 0, 155);
 
 // The popup row of each game speed, and back.
 int SpeedRow(int speed) {
@@ -43,7 +42,7 @@ void PrefWin::Build() {
 
 void PrefWin::CreateControls() {
   StaticText1 = PlaceLabel(QStringLiteral("StaticText1"), 20, 22, 196, 20, 14, true);
-  StaticText1->SetTextColor(kHeadingColour);
+  StaticText1->SetTextColor(kTextBlue);
   StaticText1->SetText(QStringLiteral("Game language:"));
 
   languageGroup_ = new QButtonGroup(this);
@@ -56,7 +55,7 @@ void PrefWin::CreateControls() {
   }
 
   StaticText2 = PlaceLabel(QStringLiteral("StaticText2"), 20, 106, 215, 20, 14, true);
-  StaticText2->SetTextColor(kHeadingColour);
+  StaticText2->SetTextColor(kTextBlue);
 
   const auto check = [this](const QString &name, int left, int top, int width) {
     auto *box = new QCheckBox;
@@ -170,8 +169,7 @@ void PrefWin::SavePrefs() {
 }
 
 PrefWin *prefWin() {
-  if (!theWindow) (new PrefWin())->Open(); // registers itself as it is made
-  return static_cast<PrefWin *>(theWindow);
+  return OneWindow(theWindow, [] { return new PrefWin(); });
 }
 
 bool prefWinExists() {

@@ -2,7 +2,6 @@
 
 #include "platform/Graphics.h"
 #include "platform/StaticText.h"
-#include "state/GlobalValues.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -13,13 +12,7 @@
 
 const QString SecondaryDialog::kFont = QStringLiteral("Verdana");
 
-bool SecondaryDialog::Finnish() {
-  return GlobalValues.gameLanguage == QLatin1String("Finnish");
-}
-
-QString SecondaryDialog::ByLanguage(const char *english, const char *finnish) {
-  return QString::fromUtf8(Finnish() ? finnish : english);
-}
+const QColor SecondaryDialog::kTextBlue(0, 0, 155);
 
 SecondaryDialog::SecondaryDialog(SecondaryDialog **slot, const QString &name, int width, int height,
                                  bool minimiseBox)

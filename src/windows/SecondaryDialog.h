@@ -1,6 +1,8 @@
 #pragma once
+#include <QColor>
 #include <QDialog>
 #include <QString>
+#include <type_traits>
 
 class QAbstractButton;
 class QPushButton;
@@ -27,13 +29,10 @@ public:
   // Shows the window and brings it to the front.
   void Show();
 
-  // The texts of the secondary windows use this font family.
+  // The texts of the secondary windows use this font family, and most of
+  // them this blue.
   static const QString kFont;
-
-  // Whether texts are chosen in Finnish: only for the language "Finnish".
-  static bool Finnish();
-  // The English or the Finnish text (UTF-8) by the language of the moment.
-  static QString ByLanguage(const char *english, const char *finnish);
+  static const QColor kTextBlue;
 
 protected:
   // Creates the controls and runs their open handlers, then the window's.
@@ -57,3 +56,16 @@ private:
   void Release();
   SecondaryDialog **slot_;
 };
+
+// The one window of a kind: when `slot` is empty, `make` builds a new window
+// (which registers itself in `slot`), then it is opened and, with `showNew`,
+// shown. Returns the window of the slot.
+template <class Make> auto *OneWindow(SecondaryDialog *&slot, Make make, bool showNew = false) {
+  using Window = std::remove_pointer_t<decltype(make())>;
+  if (!slot) {
+    Window *w = make();
+    w->Open();
+    if (showNew) w->Show();
+  }
+  return static_cast<Window *>(slot);
+}
