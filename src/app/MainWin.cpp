@@ -204,7 +204,7 @@ void MainWin::PreLoad() {
   // file that is not a saved city leaves a running game as it was.
   auto loaded = std::make_unique<CityPropertiesData>();
   if (!SavedCity::ReadFile(path, *loaded)) {
-    Dialogs::instance().Message(SavedCity::NotValidMessage(GlobalValues.gameLanguage), this);
+    Dialogs::instance().Message(SavedCity::NotValidMessage(), this);
     return;
   }
 
