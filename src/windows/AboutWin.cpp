@@ -106,8 +106,8 @@ void AboutWin::CreateControls() {
   krediitit[2] =
       label(QStringLiteral("krediitit_2"), 26, 366, 260, 20, 10, false, left, kOrganisations);
 
-  PushButton1 = PlaceButton(QStringLiteral("PushButton1"), 298, 360, 80, 20, 12, true);
-  PushButton1->setText(QStringLiteral("Ok!"));
+  PushButton1 =
+      PlaceButton(QStringLiteral("PushButton1"), QStringLiteral("Ok!"), 298, 360, 80, 20, 12, true);
   connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
 }
 

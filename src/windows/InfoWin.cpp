@@ -60,8 +60,7 @@ void InfoWin::CreateControls() {
   wwwteksti->setCursor(Qt::PointingHandCursor);
   wwwteksti->installEventFilter(this);
 
-  Close = PlaceButton(QStringLiteral("Close"), 380, 280, 80, 20, 12, true);
-  Close->setText(QStringLiteral("Ok!"));
+  Close = PlaceButton(QStringLiteral("Close"), QStringLiteral("Ok!"), 380, 280, 80, 20, 12, true);
   connect(Close, &QPushButton::clicked, this, [this] { Close_Action(); });
 }
 

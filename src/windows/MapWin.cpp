@@ -39,8 +39,8 @@ void MapWin::Build() {
 }
 
 void MapWin::CreateControls() {
-  PushButton1 = PlaceButton(QStringLiteral("PushButton1"), 440, 538, 80, 20, 12, true);
-  PushButton1->setText(QStringLiteral("Ok!"));
+  PushButton1 =
+      PlaceButton(QStringLiteral("PushButton1"), QStringLiteral("Ok!"), 440, 538, 80, 20, 12, true);
   connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
 
   auto *group = new QButtonGroup(this);

@@ -98,8 +98,7 @@ void NewsWin::CreateControls() {
   teksti->SetTextColor(kTextBlue);
   teksti->SetText(QStringLiteral("Untitled"));
 
-  nappi = PlaceButton(QStringLiteral("nappi"), 380, 260, 80, 20, 12, true);
-  nappi->setText(QStringLiteral("Ok!"));
+  nappi = PlaceButton(QStringLiteral("nappi"), QStringLiteral("Ok!"), 380, 260, 80, 20, 12, true);
   connect(nappi, &QPushButton::clicked, this, [this] { nappi_Action(); });
 }
 

@@ -78,9 +78,9 @@ void PrefWin::CreateControls() {
   gamespeed->setGeometry(160, 314, 164, 20);
   gamespeed->setFont(Graphics::MakeFont(kFont, 12));
 
-  PushButton1 = PlaceButton(QStringLiteral("PushButton1"), 98, 360, 110, 20, 12, true);
+  PushButton1 = PlaceButton(QStringLiteral("PushButton1"), QString(), 98, 360, 110, 20, 12, true);
   connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
-  PushButton2 = PlaceButton(QStringLiteral("PushButton2"), 220, 360, 110, 20, 12);
+  PushButton2 = PlaceButton(QStringLiteral("PushButton2"), QString(), 220, 360, 110, 20, 12);
   connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
 }
 

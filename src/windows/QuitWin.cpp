@@ -45,11 +45,9 @@ void QuitWin::CreateControls() {
   viestitxt->setWordWrap(true);
   viestitxt->SetText(QStringLiteral("Are you sure you want to end this game?"));
 
-  nappi1 = PlaceButton(QStringLiteral("nappi1"), 57, 110, 100, 20, 12, true);
-  nappi1->setText(QStringLiteral("Yes"));
+  nappi1 = PlaceButton(QStringLiteral("nappi1"), QStringLiteral("Yes"), 57, 110, 100, 20, 12, true);
   connect(nappi1, &QPushButton::clicked, this, [this] { nappi1_Action(); });
-  nappi2 = PlaceButton(QStringLiteral("nappi2"), 169, 110, 102, 20, 12);
-  nappi2->setText(QStringLiteral("Cancel"));
+  nappi2 = PlaceButton(QStringLiteral("nappi2"), QStringLiteral("Cancel"), 169, 110, 102, 20, 12);
   connect(nappi2, &QPushButton::clicked, this, [this] { nappi2_Action(); });
 }
 

@@ -48,9 +48,10 @@ void SecondaryDialog::Show() {
   activateWindow();
 }
 
-QPushButton *SecondaryDialog::PlaceButton(const QString &name, int left, int top, int width,
-                                          int height, int pixels, bool isDefault) {
-  auto *button = new QPushButton(this);
+QPushButton *SecondaryDialog::PlaceButton(const QString &name, const QString &caption, int left,
+                                          int top, int width, int height, int pixels,
+                                          bool isDefault) {
+  auto *button = new QPushButton(caption, this);
   button->setObjectName(name);
   button->setGeometry(left, top, width, height);
   button->setFont(Graphics::MakeFont(kFont, pixels));

@@ -38,10 +38,10 @@ protected:
   // Creates the controls and runs their open handlers, then the window's.
   virtual void Build() = 0;
 
-  // A push button at its place, in the font at `pixels`; the default one is
-  // pressed by Return.
-  QPushButton *PlaceButton(const QString &name, int left, int top, int width, int height,
-                           int pixels, bool isDefault = false);
+  // A push button with its caption at its place, in the font at `pixels`;
+  // the default one is pressed by Return.
+  QPushButton *PlaceButton(const QString &name, const QString &caption, int left, int top,
+                           int width, int height, int pixels, bool isDefault = false);
   // A label at its place, in the font at `pixels`.
   StaticText *PlaceLabel(const QString &name, int left, int top, int width, int height, int pixels,
                          bool bold = false);
