@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Graphics.h"
 #include "platform/StaticText.h"
+#include "platform/WindowPlace.h"
 #include "screen/GameWindow.h"
 #include "screen/MenuBar1.h"
 #include "simulation/SavedCity.h"
@@ -20,7 +21,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
-#include <QScreen>
 #include <memory>
 
 const QString MainWin::kTownAddress = QStringLiteral("http://www.jokva.example/");
@@ -236,12 +236,8 @@ MainWin *mainWin() {
     w->Layout();
     w->CreateControls();
     w->Event_Open();
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-      w->adjustSize();
-      QRect frame = w->frameGeometry();
-      frame.moveCenter(screen->availableGeometry().center());
-      w->move(frame.topLeft());
-    }
+    w->adjustSize();
+    CentreOnScreen(w);
     w->show();
   }
   return Instance();

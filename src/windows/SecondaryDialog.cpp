@@ -2,13 +2,12 @@
 
 #include "platform/Graphics.h"
 #include "platform/StaticText.h"
+#include "platform/WindowPlace.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 
 const QString SecondaryDialog::kFont = QStringLiteral("Verdana");
 
@@ -81,11 +80,7 @@ void SecondaryDialog::PlaceButtonControl(QAbstractButton *button, const QString 
 
 void SecondaryDialog::Open() {
   Build();
-  if (QScreen *screen = QGuiApplication::primaryScreen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(this);
 }
 
 void SecondaryDialog::keyPressEvent(QKeyEvent *event) {
