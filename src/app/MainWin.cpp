@@ -221,10 +221,7 @@ void MainWin::closeEvent(QCloseEvent *event) {
 // What the end-game confirmation's Yes asks of the application: the start
 // window in front, made anew when the player closed it.
 static void ShowStartWindow() {
-  MainWin *w = mainWin();
-  w->show();
-  w->raise();
-  w->activateWindow();
+  BringToFront(mainWin());
 }
 
 MainWin *mainWin() {

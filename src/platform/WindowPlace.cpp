@@ -11,3 +11,9 @@ void CentreOnScreen(QWidget *window) {
     window->move(frame.topLeft());
   }
 }
+
+void BringToFront(QWidget *window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
+}

@@ -59,9 +59,7 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::Show() {
-  show();
-  raise();
-  activateWindow();
+  BringToFront(this);
 }
 
 void GameWindow::Event_Open() {

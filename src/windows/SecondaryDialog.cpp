@@ -42,9 +42,7 @@ void SecondaryDialog::Release() {
 }
 
 void SecondaryDialog::Show() {
-  show();
-  raise();
-  activateWindow();
+  BringToFront(this);
 }
 
 QPushButton *SecondaryDialog::PlaceButton(const QString &name, const QString &caption, int left,
