@@ -10,6 +10,7 @@
 #include "screen/GameWindow.h"
 #include "screen/MenuBar1.h"
 #include "simulation/SavedCity.h"
+#include "state/Colours.h"
 #include "state/GlobalValues.h"
 #include "state/Language.h"
 #include "state/Preferences.h"
@@ -38,7 +39,7 @@ QWidget *NewRectangle(QWidget *parent, const QString &name, int left, int top) {
   r->setGeometry(left, top, 640, 48);
   r->setAutoFillBackground(true);
   QPalette palette = r->palette();
-  palette.setColor(QPalette::Window, QColor(0, 0, 155));
+  palette.setColor(QPalette::Window, kJokvaBlue);
   r->setPalette(palette);
   return r;
 }

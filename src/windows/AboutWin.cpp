@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/StaticText.h"
+#include "state/Colours.h"
 #include "state/Language.h"
 
 #include <QPushButton>
@@ -75,7 +76,7 @@ void AboutWin::CreateControls() {
 
   StaticText1 = label(QStringLiteral("StaticText1"), 158, 14, 150, 25, 18, true, centre,
                       QStringLiteral("City of Jokva"));
-  StaticText1->SetTextColor(kTextBlue);
+  StaticText1->SetTextColor(kJokvaBlue);
   StaticText13 = link(QStringLiteral("StaticText13"), 158, 43, 150, 20, 12, centre, kGameSite,
                       [this] { return StaticText13_MouseDown(); });
 

@@ -5,6 +5,7 @@
 #include "platform/Graphics.h"
 #include "platform/StaticText.h"
 #include "state/CityProperties.h"
+#include "state/Colours.h"
 #include "state/GlobalValues.h"
 #include "state/Language.h"
 #include "state/TileKinds.h"
@@ -36,7 +37,7 @@ void InfoWin::Build() {
 void InfoWin::CreateControls() {
   // The name and the link: one line each in the window's blue, 14 pixels bold.
   otsikko = PlaceLabel(QStringLiteral("otsikko"), 20, 18, 340, 20, 14, true);
-  otsikko->SetTextColor(kTextBlue);
+  otsikko->SetTextColor(kJokvaBlue);
   otsikko->SetText(QStringLiteral("Item name"));
 
   Canvas1 = Canvas::Place(this, QStringLiteral("Canvas1"), 20, 56, 208, 208);
@@ -51,12 +52,12 @@ void InfoWin::CreateControls() {
   esittely->setFocusPolicy(Qt::NoFocus);
   esittely->setFont(Graphics::MakeFont(kFont, 14));
   QPalette pal = esittely->palette();
-  pal.setColor(QPalette::Text, kTextBlue);
+  pal.setColor(QPalette::Text, kJokvaBlue);
   pal.setColor(QPalette::Base, Qt::white);
   esittely->setPalette(pal);
 
   wwwteksti = PlaceLabel(QStringLiteral("wwwteksti"), 20, 280, 340, 20, 14, true);
-  wwwteksti->SetTextColor(kTextBlue);
+  wwwteksti->SetTextColor(kJokvaBlue);
   wwwteksti->setCursor(Qt::PointingHandCursor);
   wwwteksti->installEventFilter(this);
 

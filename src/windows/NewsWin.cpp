@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 #include "platform/Graphics.h"
 #include "platform/StaticText.h"
+#include "state/Colours.h"
 #include "state/GlobalValues.h"
 #include "state/Language.h"
 
@@ -88,14 +89,14 @@ void NewsWin::Build() {
 
 void NewsWin::CreateControls() {
   otsikko = PlaceLabel(QStringLiteral("otsikko"), 20, 20, 440, 20, 14, true);
-  otsikko->SetTextColor(kTextBlue);
+  otsikko->SetTextColor(kJokvaBlue);
   otsikko->SetText(QStringLiteral("Otsikko"));
 
   kuva = Canvas::Place(this, QStringLiteral("kuva"), 20, 59, 208, 208);
   kuva->Paint = [this](Graphics &g) { kuva_Paint(g); };
 
   teksti = PlaceLabel(QStringLiteral("teksti"), 240, 59, 220, 188, 14);
-  teksti->SetTextColor(kTextBlue);
+  teksti->SetTextColor(kJokvaBlue);
   teksti->SetText(QStringLiteral("Untitled"));
 
   nappi = PlaceButton(QStringLiteral("nappi"), QStringLiteral("Ok!"), 380, 260, 80, 20, 12, true);

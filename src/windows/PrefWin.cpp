@@ -3,6 +3,7 @@
 #include "platform/Graphics.h"
 #include "platform/PopupMenu.h"
 #include "platform/StaticText.h"
+#include "state/Colours.h"
 #include "state/Language.h"
 
 #include <QButtonGroup>
@@ -42,7 +43,7 @@ void PrefWin::Build() {
 
 void PrefWin::CreateControls() {
   StaticText1 = PlaceLabel(QStringLiteral("StaticText1"), 20, 22, 196, 20, 14, true);
-  StaticText1->SetTextColor(kTextBlue);
+  StaticText1->SetTextColor(kJokvaBlue);
   StaticText1->SetText(QStringLiteral("Game language:"));
 
   languageGroup_ = new QButtonGroup(this);
@@ -55,7 +56,7 @@ void PrefWin::CreateControls() {
   }
 
   StaticText2 = PlaceLabel(QStringLiteral("StaticText2"), 20, 106, 215, 20, 14, true);
-  StaticText2->SetTextColor(kTextBlue);
+  StaticText2->SetTextColor(kJokvaBlue);
 
   const auto check = [this](const QString &name, int left, int top, int width) {
     auto *box = new QCheckBox;

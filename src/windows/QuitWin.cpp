@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 #include "platform/StaticText.h"
 #include "screen/GameWindow.h"
+#include "state/Colours.h"
 #include "state/Language.h"
 #include "windows/SecondaryWindows.h"
 #include <QPushButton>
@@ -40,7 +41,7 @@ void QuitWin::CreateControls() {
   Canvas1->Backdrop = tunnus_48x48();
 
   viestitxt = PlaceLabel(QStringLiteral("viestitxt"), 101, 20, 170, 58, 14);
-  viestitxt->SetTextColor(kTextBlue);
+  viestitxt->SetTextColor(kJokvaBlue);
   viestitxt->SetTextAlign(Qt::AlignLeft | Qt::AlignTop);
   viestitxt->setWordWrap(true);
   viestitxt->SetText(QStringLiteral("Are you sure you want to end this game?"));

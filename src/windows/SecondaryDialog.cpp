@@ -11,8 +11,6 @@
 
 const QString SecondaryDialog::kFont = QStringLiteral("Verdana");
 
-const QColor SecondaryDialog::kTextBlue(0, 0, 155);
-
 SecondaryDialog::SecondaryDialog(SecondaryDialog **slot, const QString &name, int width, int height,
                                  bool minimiseBox)
     : QDialog(nullptr), slot_(slot) {

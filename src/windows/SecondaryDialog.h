@@ -1,5 +1,4 @@
 #pragma once
-#include <QColor>
 #include <QDialog>
 #include <QString>
 #include <type_traits>
@@ -29,10 +28,8 @@ public:
   // Shows the window and brings it to the front.
   void Show();
 
-  // The texts of the secondary windows use this font family, and most of
-  // them this blue.
+  // The texts of the secondary windows use this font family.
   static const QString kFont;
-  static const QColor kTextBlue;
 
 protected:
   // Creates the controls and runs their open handlers, then the window's.
