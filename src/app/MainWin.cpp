@@ -6,10 +6,13 @@
 #include "platform/Dialogs.h"
 #include "platform/Graphics.h"
 #include "platform/StaticText.h"
+#include "platform/WindowPlace.h"
 #include "screen/GameWindow.h"
 #include "screen/MenuBar1.h"
 #include "simulation/SavedCity.h"
+#include "state/Colours.h"
 #include "state/GlobalValues.h"
+#include "state/Language.h"
 #include "state/Preferences.h"
 #include "state/WholeCity.h"
 #include "windows/AboutWin.h"
@@ -19,7 +22,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
-#include <QScreen>
 #include <memory>
 
 const QString MainWin::kTownAddress = QStringLiteral("http://www.jokva.example/");
@@ -31,24 +33,15 @@ MainWin *&Instance() {
   return window;
 }
 
-bool Finnish() {
-  return GlobalValues.gameLanguage == QLatin1String("Finnish");
-}
-
 QWidget *NewRectangle(QWidget *parent, const QString &name, int left, int top) {
   auto *r = new QWidget(parent);
   r->setObjectName(name);
   r->setGeometry(left, top, 640, 48);
   r->setAutoFillBackground(true);
   QPalette palette = r->palette();
-  palette.setColor(QPalette::Window, QColor(0, 0, 155));
+  palette.setColor(QPalette::Window, kJokvaBlue);
   r->setPalette(palette);
   return r;
-}
-
-// The picture of a language-dependent button in the current language.
-Picture ButtonPicture(Picture (*english)(), Picture (*finnish)()) {
-  return Finnish() ? finnish() : english();
 }
 
 } // namespace
@@ -140,22 +133,22 @@ void MainWin::Canvas1_Paint(Graphics &g) {
   g.DrawPicture(tunnus_300x300x(), 0, 0);
 }
 void MainWin::Canvas2_Paint(Graphics &g) {
-  g.DrawPicture(ButtonPicture(&lataa_kuvake, &lataaFI_kuvake), 0, 0);
+  g.DrawPicture(ByLanguage(&lataa_kuvake, &lataaFI_kuvake), 0, 0);
 }
 void MainWin::Canvas3_Paint(Graphics &g) {
-  g.DrawPicture(ButtonPicture(&asetukset_kuvake, &asetuksetFI_kuvake), 0, 0);
+  g.DrawPicture(ByLanguage(&asetukset_kuvake, &asetuksetFI_kuvake), 0, 0);
 }
 void MainWin::Canvas4_Paint(Graphics &g) {
-  g.DrawPicture(ButtonPicture(&aloitus_kuvake, &aloitusFI_kuvake), 0, 0);
+  g.DrawPicture(ByLanguage(&aloitus_kuvake, &aloitusFI_kuvake), 0, 0);
 }
 void MainWin::Canvas5_Paint(Graphics &g) {
-  g.DrawPicture(ButtonPicture(&lopeta_nappi, &lopetaFI_nappi), 0, 0);
+  g.DrawPicture(ByLanguage(&lopeta_nappi, &lopetaFI_nappi), 0, 0);
 }
 void MainWin::Canvas6_Paint(Graphics &g) {
   g.DrawPicture(jokv_tunnus(), 0, 0);
 }
 void MainWin::Canvas7_Paint(Graphics &g) {
-  g.DrawPicture(ButtonPicture(&tietoja_kuvake, &tietojaFI_kuvake), 0, 0);
+  g.DrawPicture(ByLanguage(&tietoja_kuvake, &tietojaFI_kuvake), 0, 0);
 }
 
 void MainWin::DrawLanguageButtons() {
@@ -212,7 +205,7 @@ void MainWin::PreLoad() {
   // file that is not a saved city leaves a running game as it was.
   auto loaded = std::make_unique<CityPropertiesData>();
   if (!SavedCity::ReadFile(path, *loaded)) {
-    Dialogs::instance().Message(SavedCity::NotValidMessage(GlobalValues.gameLanguage), this);
+    Dialogs::instance().Message(SavedCity::NotValidMessage(), this);
     return;
   }
 
@@ -229,10 +222,7 @@ void MainWin::closeEvent(QCloseEvent *event) {
 // What the end-game confirmation's Yes asks of the application: the start
 // window in front, made anew when the player closed it.
 static void ShowStartWindow() {
-  MainWin *w = mainWin();
-  w->show();
-  w->raise();
-  w->activateWindow();
+  BringToFront(mainWin());
 }
 
 MainWin *mainWin() {
@@ -244,12 +234,8 @@ MainWin *mainWin() {
     w->Layout();
     w->CreateControls();
     w->Event_Open();
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-      w->adjustSize();
-      QRect frame = w->frameGeometry();
-      frame.moveCenter(screen->availableGeometry().center());
-      w->move(frame.topLeft());
-    }
+    w->adjustSize();
+    CentreOnScreen(w);
     w->show();
   }
   return Instance();

@@ -24,8 +24,3 @@ SoundRef SoundByNumber(int number);
 // object (and the sound system behind every sound) still exists: a sound
 // released after that touches memory the sound system has already freed.
 void ReleaseAssets();
-
-// Tests call this to start from empty slots; it is ReleaseAssets.
-inline void ResetAssetCacheForTests() {
-  ReleaseAssets();
-}

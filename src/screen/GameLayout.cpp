@@ -8,6 +8,7 @@
 #include "platform/StaticText.h"
 #include "platform/Timer.h"
 #include "screen/GameWindow.h"
+#include "state/Colours.h"
 #include "state/GlobalValues.h"
 #include <QApplication>
 #include <QPainter>
@@ -37,8 +38,6 @@ protected:
 private:
   GameWindow *window_;
 };
-
-const QColor kReadoutBlue(0, 0, 155);
 
 struct PaletteButton {
   int left, top;
@@ -78,7 +77,7 @@ StaticText *MakeReadout(QWidget *parent, const char *name, int left, int top, in
   label->setGeometry(left, top, width, height);
   label->SetTextFont(QStringLiteral("Verdana"));
   label->SetTextSize(size);
-  label->SetTextColor(kReadoutBlue);
+  label->SetTextColor(kJokvaBlue);
   label->setWordWrap(severalLines);
   label->SetText(text);
   return label;
@@ -189,7 +188,7 @@ void GameWindow::BuildControls() {
   hintaTxt->setGeometry(206, 196, 82, 20);
   hintaTxt->setFont(QApplication::font()); // the system font at its standard size
   hintaTxt->setWordWrap(false);
-  hintaTxt->SetTextColor(kReadoutBlue);
+  hintaTxt->SetTextColor(kJokvaBlue);
   hintaTxt->SetText(QStringLiteral("Hinta: 0"));
 
   ss1 = new SpriteSurface(w, QStringLiteral("ss1"));

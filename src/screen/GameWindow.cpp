@@ -6,15 +6,14 @@
 #include "platform/PopupMenu.h"
 #include "platform/StaticText.h"
 #include "platform/Timer.h"
+#include "platform/WindowPlace.h"
 #include "screen/MenuBar1.h"
 #include "screen/WindowHooks.h"
 #include "state/CityProperties.h"
 #include "state/GlobalValues.h"
 #include "state/TileKinds.h"
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLayout>
-#include <QScreen>
 
 namespace {
 // The one game window, or nullptr. Set before the controls are built, since
@@ -27,11 +26,7 @@ GameWindow *Window1() {
     auto *window = new GameWindow(); // registers itself and builds its controls
     window->Event_Open();
     window->show();
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-      QRect frame = window->frameGeometry();
-      frame.moveCenter(screen->availableGeometry().center());
-      window->move(frame.topLeft());
-    }
+    CentreOnScreen(window);
   }
   return theWindow;
 }
@@ -64,9 +59,7 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::Show() {
-  show();
-  raise();
-  activateWindow();
+  BringToFront(this);
 }
 
 void GameWindow::Event_Open() {

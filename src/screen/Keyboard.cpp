@@ -6,6 +6,7 @@
 #include "screen/TypedCodes.h"
 #include "state/CityProperties.h"
 #include "state/GlobalValues.h"
+#include "state/Language.h"
 #include <QKeyEvent>
 
 namespace {
@@ -50,8 +51,7 @@ QString TypedText(const QKeyEvent &event) {
 }
 
 QString Localised(const CodeMessage &message) {
-  return QString::fromUtf8(GlobalValues.gameLanguage == QLatin1String("English") ? message.english
-                                                                                 : message.finnish);
+  return ByLanguage(message.english, message.finnish);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "screen/GameWindow.h"
 #include "state/CityProperties.h"
 #include "state/GlobalValues.h"
+#include "state/Language.h"
 #include "state/Messages.h"
 
 namespace {
@@ -45,8 +46,7 @@ void GameWindow::SendMessage(int n) {
   // The explosion message stays until its time is up; everything else,
   // another explosion message too, is dropped meanwhile.
   if (ShowsExplosion(messageText->Text())) return;
-  const bool english = GlobalValues.gameLanguage == QLatin1String("English");
-  ShowBubble(english ? GlobalValues.messages[n] : GlobalValues.messagesFI[n], DisplayTime(n));
+  ShowBubble(InFinnish() ? GlobalValues.messagesFI[n] : GlobalValues.messages[n], DisplayTime(n));
 }
 
 void GameWindow::ShowBubble(const QString &text, int milliseconds) {

@@ -6,6 +6,7 @@
 #include "screen/GameWindow.h"
 #include "screen/WindowHooks.h"
 #include "state/GlobalValues.h"
+#include "state/Language.h"
 #include <QEvent>
 #include <QPainter>
 
@@ -28,11 +29,6 @@ const Panel kPanels[] = {
     {318, 7, &taustaruutu3, &taustaruutu3},
 };
 
-// The picture of a button with words on it, in the language of the moment.
-Picture ButtonPicture(PictureOf english, PictureOf finnish) {
-  return GlobalValues.gameLanguage == QLatin1String("Finnish") ? finnish() : english();
-}
-
 void Call(const std::function<void()> &hook) {
   if (hook) hook();
 }
@@ -40,9 +36,8 @@ void Call(const std::function<void()> &hook) {
 } // namespace
 
 void GameWindow::Event_Paint(QPainter &g) {
-  const bool english = GlobalValues.gameLanguage == QLatin1String("English");
   for (const Panel &panel : kPanels)
-    if (Picture picture = english ? panel.english() : panel.other())
+    if (Picture picture = ByLanguage(panel.english, panel.other))
       g.drawImage(panel.x, panel.y, picture->Drawn());
 }
 
@@ -56,16 +51,16 @@ void GameWindow::Canvas4_Paint(Graphics &g) {
   g.DrawPicture(peukut(), 0, 0);
 }
 void GameWindow::tallennaNappi_Paint(Graphics &g) {
-  g.DrawPicture(ButtonPicture(&tallenna_kuvake, &tallennaFI_kuvake), 0, 0);
+  g.DrawPicture(ByLanguage(&tallenna_kuvake, &tallennaFI_kuvake), 0, 0);
 }
 void GameWindow::lataaNappi_Paint(Graphics &g) {
-  g.DrawPicture(ButtonPicture(&lataa_kuvake, &lataaFI_kuvake), 0, 0);
+  g.DrawPicture(ByLanguage(&lataa_kuvake, &lataaFI_kuvake), 0, 0);
 }
 void GameWindow::kartta3x_nappi_Paint(Graphics &g) {
   g.DrawPicture(kartta_nappi(), 0, 0);
 }
 void GameWindow::quitNappi_Paint(Graphics &g) {
-  g.DrawPicture(ButtonPicture(&lopeta_nappi, &lopetaFI_nappi), 0, 0);
+  g.DrawPicture(ByLanguage(&lopeta_nappi, &lopetaFI_nappi), 0, 0);
 }
 
 bool GameWindow::tallennaNappi_MouseDown(int, int) {

@@ -6,6 +6,7 @@
 #include "platform/StaticText.h"
 #include "screen/GameWindow.h"
 #include "state/GlobalValues.h"
+#include "state/Language.h"
 #include "state/Messages.h"
 #include "state/TileKinds.h"
 #include <algorithm>
@@ -52,10 +53,6 @@ const Tool kTools[23] = {
     {vene_kuvake, vene_kuvake2, kindMarinaEast, msgHintMarinas},
     {makis_kuvake, makis_kuvake2, kindOutdoorPool, msgHintRecreation},
 };
-
-bool Finnish() {
-  return GlobalValues.gameLanguage == QLatin1String("Finnish");
-}
 
 // Rows of the terminal selector: Finnish and English names of kinds 35..37.
 const char *const kTerminals[3][2] = {{"Konttisatama", "Container terminal"},
@@ -107,17 +104,15 @@ int GameWindow::Price() const {
 }
 
 void GameWindow::ShowPrice() {
-  hintaTxt->SetText((Finnish() ? QStringLiteral("Hinta: ") : QStringLiteral("Price: ")) +
-                    QString::number(Price()));
+  hintaTxt->SetText(ByLanguage("Price: ", "Hinta: ") + QString::number(Price()));
 }
 
 void GameWindow::hintaTxt_Open() {
-  if (GlobalValues.gameLanguage == QLatin1String("English"))
-    hintaTxt->SetText(QStringLiteral("Price: 0"));
+  if (!InFinnish()) hintaTxt->SetText(QStringLiteral("Price: 0"));
 }
 
 void GameWindow::objekti_Open() {
-  objekti->AddRow(Finnish() ? QStringLiteral("Kaupungintalo") : QStringLiteral("Town hall"));
+  objekti->AddRow(ByLanguage("Town hall", "Kaupungintalo"));
   objekti->SetEnabled(true);
   objekti->SetListIndex(0);
 }
@@ -132,7 +127,7 @@ void GameWindow::objekti_Change() {
 
 void GameWindow::objekti2_Open() {
   for (const auto &names : kTerminals)
-    objekti2->AddRow(QString::fromUtf8(names[Finnish() ? 0 : 1]));
+    objekti2->AddRow(QString::fromUtf8(names[InFinnish() ? 0 : 1]));
   objekti2->SetListIndex(0);
   objekti2->SetEnabled(false);
 }

@@ -1,6 +1,7 @@
 #include "simulation/CityRules.h"
 #include "state/CityProperties.h"
 #include "state/GlobalValues.h"
+#include "state/Language.h"
 #include "state/Messages.h"
 #include <array>
 
@@ -20,8 +21,7 @@ const std::array<const char *, kLandmarkRows> kRowsOther = {
 } // namespace
 
 void CityRules::FillLandmarkList(int n) {
-  const auto &names =
-      GlobalValues.gameLanguage == QLatin1String("Finnish") ? kRowsFinnish : kRowsOther;
+  const auto &names = InFinnish() ? kRowsFinnish : kRowsOther;
   screen_.ClearLandmarkList();
   for (int i = 0; i < kLandmarkRows && i < n; ++i)
     screen_.AddLandmarkRow(QString::fromUtf8(names[i]));

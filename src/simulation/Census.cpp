@@ -1,5 +1,6 @@
 #include "simulation/CityRules.h"
 #include "state/CityProperties.h"
+#include "state/Colours.h"
 #include "state/GlobalValues.h"
 #include "state/Messages.h"
 #include "state/TileKinds.h"
@@ -280,5 +281,5 @@ void CityRules::ShowPopulationAndCash() {
 void CityRules::ShowContentment() {
   const int c = CityProperties.tyytyvaisyys;
   screen_.SetContentmentText(QString::number(c) + QLatin1Char('%'),
-                             c < kUnhappyReadout ? QColor(255, 0, 0) : QColor(0, 0, 155));
+                             c < kUnhappyReadout ? QColor(255, 0, 0) : kJokvaBlue);
 }

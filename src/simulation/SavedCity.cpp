@@ -2,6 +2,7 @@
 #include "platform/Dialogs.h"
 #include "simulation/CityRules.h"
 #include "state/GlobalValues.h"
+#include "state/Language.h"
 #include "state/TileKinds.h"
 #include "state/WholeCity.h"
 #include <QFile>
@@ -159,16 +160,14 @@ QString WithSavedCityExtension(const QString &path) {
   return path + (name.endsWith(QLatin1Char('.')) ? QStringLiteral("jvs") : QStringLiteral(".jvs"));
 }
 
-QString NotValidMessage(const QString &language) {
-  return language == QLatin1String("English")
-             ? QStringLiteral("This is not a valid City of Jokva game file, sorry!")
-             : QStringLiteral("Tämä ei ole City of Jokva pelitiedosto, pahoittelen!");
+QString NotValidMessage() {
+  return ByLanguage("This is not a valid City of Jokva game file, sorry!",
+                    "Tämä ei ole City of Jokva pelitiedosto, pahoittelen!");
 }
 
-QString SaveFailedMessage(const QString &language) {
-  return language == QLatin1String("English")
-             ? QStringLiteral("The game could not be saved, sorry!")
-             : QStringLiteral("Peliä ei voitu tallentaa, pahoittelen!");
+QString SaveFailedMessage() {
+  return ByLanguage("The game could not be saved, sorry!",
+                    "Peliä ei voitu tallentaa, pahoittelen!");
 }
 
 } // namespace SavedCity
@@ -189,7 +188,7 @@ void CityRules::SaveCity() {
   const bool written =
       out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit();
   if (!written) {
-    Dialogs::instance().Message(SavedCity::SaveFailedMessage(GlobalValues.gameLanguage));
+    Dialogs::instance().Message(SavedCity::SaveFailedMessage());
     return;
   }
   // The system's type and creator codes have no counterpart here.
@@ -204,7 +203,7 @@ bool SavedCity::ReadFile(const QString &path, CityPropertiesData &city) {
 
 bool CityRules::ReadSavedCity(const QString &file) {
   const bool read = SavedCity::ReadFile(file, CityProperties);
-  if (!read) Dialogs::instance().Message(SavedCity::NotValidMessage(GlobalValues.gameLanguage));
+  if (!read) Dialogs::instance().Message(SavedCity::NotValidMessage());
   return read;
 }
 

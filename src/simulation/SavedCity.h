@@ -58,8 +58,8 @@ bool ReadFile(const QString &path, CityPropertiesData &city);
 // ".jvs" added when its file name has no extension of its own.
 QString WithSavedCityExtension(const QString &path);
 
-// The message boxes, in the language of `language` ("English" or else Finnish).
-QString NotValidMessage(const QString &language);
-QString SaveFailedMessage(const QString &language);
+// The message boxes, in the language of the moment.
+QString NotValidMessage();
+QString SaveFailedMessage();
 
 } // namespace SavedCity

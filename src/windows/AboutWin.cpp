@@ -4,6 +4,8 @@
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/StaticText.h"
+#include "state/Colours.h"
+#include "state/Language.h"
 
 #include <QPushButton>
 
@@ -24,7 +26,6 @@ namespace {
 
 SecondaryDialog *theWindow = nullptr;
 
-const QColor kTitleColour(0, 0, 155);
 const QColor kLinkColour(0, 0, 164);
 
 // The addresses the links open: each fixed, whatever its label shows.
@@ -75,7 +76,7 @@ void AboutWin::CreateControls() {
 
   StaticText1 = label(QStringLiteral("StaticText1"), 158, 14, 150, 25, 18, true, centre,
                       QStringLiteral("City of Jokva"));
-  StaticText1->SetTextColor(kTitleColour);
+  StaticText1->SetTextColor(kJokvaBlue);
   StaticText13 = link(QStringLiteral("StaticText13"), 158, 43, 150, 20, 12, centre, kGameSite,
                       [this] { return StaticText13_MouseDown(); });
 
@@ -106,8 +107,8 @@ void AboutWin::CreateControls() {
   krediitit[2] =
       label(QStringLiteral("krediitit_2"), 26, 366, 260, 20, 10, false, left, kOrganisations);
 
-  PushButton1 = PlaceButton(QStringLiteral("PushButton1"), 298, 360, 80, 20, 12, true);
-  PushButton1->setText(QStringLiteral("Ok!"));
+  PushButton1 =
+      PlaceButton(QStringLiteral("PushButton1"), QStringLiteral("Ok!"), 298, 360, 80, 20, 12, true);
   connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
 }
 
@@ -143,8 +144,7 @@ bool AboutWin::StaticText14_MouseDown() {
 }
 
 AboutWin *aboutWin() {
-  if (!theWindow) (new AboutWin())->Open(); // registers itself as it is made
-  return static_cast<AboutWin *>(theWindow);
+  return OneWindow(theWindow, [] { return new AboutWin(); });
 }
 
 bool aboutWinExists() {

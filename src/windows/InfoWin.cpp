@@ -5,69 +5,40 @@
 #include "platform/Graphics.h"
 #include "platform/StaticText.h"
 #include "state/CityProperties.h"
+#include "state/Colours.h"
 #include "state/GlobalValues.h"
+#include "state/Language.h"
 #include "state/TileKinds.h"
 
-#include <QCloseEvent>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
-InfoWin *&Instance() {
-  static InfoWin *window = nullptr;
-  return window;
-}
-
-const QColor kTextBlue(0, 0, 155);
-
-bool Finnish() {
-  return GlobalValues.gameLanguage == QLatin1String("Finnish");
-}
+SecondaryDialog *theWindow = nullptr;
 
 // One entry of the kind catalogue; a kind outside it has nothing to show.
 template <typename T> T Entry(const std::array<T, kKindBound + 1> &table, int kind) {
   return kind >= 0 && kind <= kKindBound ? table[static_cast<std::size_t>(kind)] : T{};
 }
 
-// A one-line label in the window's blue, 14 pixels bold, 340 wide at (20, top).
-StaticText *NewLabel(QWidget *parent, const QString &name, int top, const QString &text) {
-  auto *label = new StaticText(parent, name);
-  label->setGeometry(20, top, 340, 20);
-  label->SetTextFont(QStringLiteral("Verdana"));
-  label->SetTextSize(14);
-  label->SetBold(true);
-  label->SetTextColor(kTextBlue);
-  label->SetText(text);
-  return label;
-}
-
 } // namespace
 
-InfoWin::InfoWin() : QDialog(nullptr) {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setObjectName(QStringLiteral("infoWin"));
-  setModal(false);
+InfoWin::InfoWin()
+    : SecondaryDialog(&theWindow, QStringLiteral("infoWin"), 480, 320, /*minimiseBox=*/false) {
   setWindowTitle(QStringLiteral("City of Jokva - Info"));
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(480, 320);
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  setPalette(pal);
 }
 
-InfoWin::~InfoWin() {
-  if (Instance() == this) Instance() = nullptr;
+void InfoWin::Build() {
+  CreateControls();
 }
 
 void InfoWin::CreateControls() {
-  otsikko = NewLabel(this, QStringLiteral("otsikko"), 18, QStringLiteral("Item name"));
+  // The name and the link: one line each in the window's blue, 14 pixels bold.
+  otsikko = PlaceLabel(QStringLiteral("otsikko"), 20, 18, 340, 20, 14, true);
+  otsikko->SetTextColor(kJokvaBlue);
+  otsikko->SetText(QStringLiteral("Item name"));
 
   Canvas1 = Canvas::Place(this, QStringLiteral("Canvas1"), 20, 56, 208, 208);
   Canvas1->Paint = [this](Graphics &g) { Canvas1_Paint(g); };
@@ -79,29 +50,24 @@ void InfoWin::CreateControls() {
   esittely->setGeometry(240, 56, 220, 208);
   esittely->setReadOnly(true);
   esittely->setFocusPolicy(Qt::NoFocus);
-  esittely->setFont(Graphics::MakeFont(QStringLiteral("Verdana"), 14));
+  esittely->setFont(Graphics::MakeFont(kFont, 14));
   QPalette pal = esittely->palette();
-  pal.setColor(QPalette::Text, kTextBlue);
+  pal.setColor(QPalette::Text, kJokvaBlue);
   pal.setColor(QPalette::Base, Qt::white);
   esittely->setPalette(pal);
 
-  wwwteksti = NewLabel(this, QStringLiteral("wwwteksti"), 280, QString());
+  wwwteksti = PlaceLabel(QStringLiteral("wwwteksti"), 20, 280, 340, 20, 14, true);
+  wwwteksti->SetTextColor(kJokvaBlue);
   wwwteksti->setCursor(Qt::PointingHandCursor);
   wwwteksti->installEventFilter(this);
 
-  Close = new QPushButton(QStringLiteral("Ok!"), this);
-  Close->setObjectName(QStringLiteral("Close"));
-  Close->setGeometry(380, 280, 80, 20);
-  Close->setFont(Graphics::MakeFont(QStringLiteral("Verdana"), 12));
-  Close->setAutoDefault(false);
-  Close->setDefault(true);
+  Close = PlaceButton(QStringLiteral("Close"), QStringLiteral("Ok!"), 380, 280, 80, 20, 12, true);
   connect(Close, &QPushButton::clicked, this, [this] { Close_Action(); });
 }
 
 QString InfoWin::ResidentsLine(int residents) {
   if (residents <= 0) return QString();
-  return (Finnish() ? QStringLiteral(" Asukkaita: ") : QStringLiteral(" Residents: ")) +
-         QString::number(residents);
+  return ByLanguage(" Residents: ", " Asukkaita: ") + QString::number(residents);
 }
 
 void InfoWin::Canvas1_Paint(Graphics &g) {
@@ -119,7 +85,7 @@ void InfoWin::Canvas1_Paint(Graphics &g) {
   if (picture) g.DrawPicture(picture, 0, 0);
 
   wwwteksti->SetText(Entry(GlobalValues.wwwlinkki, showID));
-  const bool finnish = Finnish();
+  const bool finnish = InFinnish();
   otsikko->SetText(Entry(finnish ? GlobalValues.descriptionFI : GlobalValues.description, showID));
   const int residents = IsTile(theruutu) ? CityProperties.residents[theruutu] : 0;
   esittely->setPlainText(Entry(finnish ? GlobalValues.longInfoFI : GlobalValues.longInfo, showID) +
@@ -138,9 +104,7 @@ bool InfoWin::wwwteksti_MouseDown(int, int) {
 }
 
 void InfoWin::Show() {
-  show();
-  raise();
-  activateWindow();
+  SecondaryDialog::Show();
   Canvas1->Invalidate();
 }
 
@@ -153,36 +117,15 @@ bool InfoWin::eventFilter(QObject *watched, QEvent *event) {
     }
     return true;
   }
-  return QDialog::eventFilter(watched, event);
-}
-
-void InfoWin::closeEvent(QCloseEvent *event) {
-  // The next use of the Info tool builds a new window.
-  if (Instance() == this) Instance() = nullptr;
-  QDialog::closeEvent(event);
-}
-
-void InfoWin::keyPressEvent(QKeyEvent *event) {
-  if (event->key() == Qt::Key_Escape) return; // only Ok and the close box close it
-  QDialog::keyPressEvent(event);
+  return SecondaryDialog::eventFilter(watched, event);
 }
 
 InfoWin *infoWin() {
-  if (!Instance()) {
-    auto *w = new InfoWin();
-    Instance() = w;
-    w->CreateControls();
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-      QRect frame = w->frameGeometry();
-      frame.moveCenter(screen->availableGeometry().center());
-      w->move(frame.topLeft());
-    }
-  }
-  return Instance();
+  return OneWindow(theWindow, [] { return new InfoWin(); });
 }
 
 bool infoWinExists() {
-  return Instance() != nullptr;
+  return theWindow != nullptr;
 }
 
 void ShowBuildingInfo(int tile, int kind) {

@@ -1,22 +1,18 @@
 #pragma once
-#include <QDialog>
+#include "windows/SecondaryDialog.h"
 
 class Canvas;
 class Graphics;
 class QPlainTextEdit;
-class QPushButton;
-class StaticText;
 
 // The building information window: the picture of a kind, its name, its long
 // description, the people living in the building and the kind's web link.
 // Everything it shows is rebuilt from showID and theruutu at every paint of the
 // picture area, in the language of that moment. There is at most one; reach it
 // through infoWin(). It changes nothing in the game.
-class InfoWin : public QDialog {
+class InfoWin : public SecondaryDialog {
   Q_OBJECT
 public:
-  ~InfoWin() override;
-
   // The kind shown and the tile whose residents are counted; written by the
   // game window's Info tool before it shows the window.
   int showID = 0;
@@ -43,12 +39,11 @@ public:
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
-  void closeEvent(QCloseEvent *event) override;
-  void keyPressEvent(QKeyEvent *event) override;
 
 private:
   friend InfoWin *infoWin();
   InfoWin();
+  void Build() override;
   void CreateControls();
 };
 

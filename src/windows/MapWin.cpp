@@ -5,7 +5,7 @@
 #include "platform/Timer.h"
 #include "screen/GameWindow.h"
 #include "screen/ViewGeometry.h"
-#include "state/GlobalValues.h"
+#include "state/Language.h"
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QPushButton>
@@ -14,10 +14,7 @@
 
 namespace {
 
-MapWin *&Instance() {
-  static MapWin *window = nullptr;
-  return window;
-}
+SecondaryDialog *theWindow = nullptr;
 
 // How far the pressed tile lies from the view's first column and row.
 constexpr int kClickOffset = 20;
@@ -25,23 +22,23 @@ constexpr int kClickOffset = 20;
 } // namespace
 
 MapWin *mapWin() {
-  return OneWindow(Instance(), [] { return new MapWin(); });
+  return OneWindow(
+      theWindow, [] { return new MapWin(); }, /*showNew=*/true);
 }
 
 bool mapWinExists() {
-  return Instance() != nullptr;
+  return theWindow != nullptr;
 }
 
-MapWin::MapWin() : DialogWindow(QStringLiteral("mapWin"), 540, 578) {
+MapWin::MapWin()
+    : SecondaryDialog(&theWindow, QStringLiteral("mapWin"), 540, 578, /*minimiseBox=*/false) {}
+
+void MapWin::Build() {
   CreateControls();
-}
-
-MapWin::~MapWin() {
-  if (Instance() == this) Instance() = nullptr;
+  Event_Open();
 }
 
 void MapWin::CreateControls() {
-  const QFont font = Graphics::MakeFont(QStringLiteral("Verdana"), 12);
   PushButton1 =
       PlaceButton(QStringLiteral("PushButton1"), QStringLiteral("Ok!"), 440, 538, 80, 20, 12, true);
   connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
@@ -50,10 +47,9 @@ void MapWin::CreateControls() {
   const int left[2] = {20, 153};
   const int width[2] = {121, 130};
   for (int i = 0; i < 2; ++i) {
-    valinta[i] = new QRadioButton(this);
-    valinta[i]->setObjectName(QStringLiteral("valinta_%1").arg(i));
-    valinta[i]->setGeometry(left[i], 538, width[i], 20);
-    valinta[i]->setFont(font);
+    valinta[i] = new QRadioButton;
+    PlaceButtonControl(valinta[i], QStringLiteral("valinta_%1").arg(i), left[i], 538, width[i], 20,
+                       12);
     group->addButton(valinta[i], i);
   }
   valinta[0]->setChecked(true);
@@ -69,12 +65,9 @@ void MapWin::CreateControls() {
 }
 
 void MapWin::Event_Open() {
-  const bool finnish = GlobalValues.gameLanguage == QLatin1String("Finnish");
-  setWindowTitle(finnish ? QStringLiteral("City of Jokva - Kartta")
-                         : QStringLiteral("City of Jokva - Map"));
-  valinta[0]->setText(finnish ? QStringLiteral("Peruskartta") : QStringLiteral("Basic map"));
-  valinta[1]->setText(finnish ? QStringLiteral("Asukastiheys")
-                              : QStringLiteral("Population density"));
+  setWindowTitle(ByLanguage("City of Jokva - Map", "City of Jokva - Kartta"));
+  valinta[0]->setText(ByLanguage("Basic map", "Peruskartta"));
+  valinta[1]->setText(ByLanguage("Population density", "Asukastiheys"));
 }
 
 void MapWin::PushButton1_Action() {
@@ -84,8 +77,7 @@ void MapWin::PushButton1_Action() {
 void MapWin::closeEvent(QCloseEvent *event) {
   // Gone at once: the refresh stops and the next request builds a new window.
   Timer1->SetMode(0);
-  if (Instance() == this) Instance() = nullptr;
-  DialogWindow::closeEvent(event);
+  SecondaryDialog::closeEvent(event);
 }
 
 OverviewDrawing::View MapWin::ChosenView() const {

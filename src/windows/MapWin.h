@@ -1,7 +1,7 @@
 #pragma once
 #include "state/CityProperties.h"
-#include "windows/DialogWindow.h"
 #include "windows/OverviewDrawing.h"
+#include "windows/SecondaryDialog.h"
 #include <array>
 
 class Canvas;
@@ -16,11 +16,9 @@ class Timer;
 // press on the map moves the game window's view there. There is at most one;
 // reach it through mapWin(); its Show brings it to the front and changes
 // nothing in it.
-class MapWin : public DialogWindow {
+class MapWin : public SecondaryDialog {
   Q_OBJECT
 public:
-  ~MapWin() override;
-
   // --- Controls, in the order they are built ---
   QPushButton *PushButton1 = nullptr;      // "Ok!", the default button
   std::array<QRadioButton *, 2> valinta{}; // 0 the kind view, 1 the density view
@@ -52,6 +50,7 @@ protected:
 private:
   friend MapWin *mapWin();
   MapWin();
+  void Build() override;
   void CreateControls();
   OverviewDrawing::View ChosenView() const;
 };

@@ -4,7 +4,9 @@
 #include "platform/Canvas.h"
 #include "platform/Graphics.h"
 #include "platform/StaticText.h"
+#include "state/Colours.h"
 #include "state/GlobalValues.h"
+#include "state/Language.h"
 
 #include <QPushButton>
 #include <array>
@@ -12,8 +14,6 @@
 namespace {
 
 SecondaryDialog *theWindow = nullptr;
-
-const QColor kNewsColour(0, 0, 155);
 
 // One landmark's news: its picture, then the title and sentence in English
 // and in Finnish.
@@ -89,24 +89,22 @@ void NewsWin::Build() {
 
 void NewsWin::CreateControls() {
   otsikko = PlaceLabel(QStringLiteral("otsikko"), 20, 20, 440, 20, 14, true);
-  otsikko->SetTextColor(kNewsColour);
+  otsikko->SetTextColor(kJokvaBlue);
   otsikko->SetText(QStringLiteral("Otsikko"));
 
   kuva = Canvas::Place(this, QStringLiteral("kuva"), 20, 59, 208, 208);
   kuva->Paint = [this](Graphics &g) { kuva_Paint(g); };
 
   teksti = PlaceLabel(QStringLiteral("teksti"), 240, 59, 220, 188, 14);
-  teksti->SetTextColor(kNewsColour);
+  teksti->SetTextColor(kJokvaBlue);
   teksti->SetText(QStringLiteral("Untitled"));
 
-  nappi = PlaceButton(QStringLiteral("nappi"), 380, 260, 80, 20, 12, true);
-  nappi->setText(QStringLiteral("Ok!"));
+  nappi = PlaceButton(QStringLiteral("nappi"), QStringLiteral("Ok!"), 380, 260, 80, 20, 12, true);
   connect(nappi, &QPushButton::clicked, this, [this] { nappi_Action(); });
 }
 
 void NewsWin::Event_Open() {
-  setWindowTitle(Finnish() ? QStringLiteral("City of Jokva - Uutisia")
-                           : QStringLiteral("City of Jokva -News"));
+  setWindowTitle(ByLanguage("City of Jokva -News", "City of Jokva - Uutisia"));
   // At the volume the sound setting gave it: silent when sounds are off.
   Play(fanfaari());
 }
@@ -115,9 +113,8 @@ void NewsWin::kuva_Paint(Graphics &g) {
   const int n = GlobalValues.newsPic;
   if (n < kFirstNews || n >= kFirstNews + static_cast<int>(kNews.size())) return;
   const NewsItem &item = kNews[n - kFirstNews];
-  const bool finnish = Finnish();
-  otsikko->SetText(QString::fromUtf8(finnish ? item.titleFI : item.title));
-  teksti->SetText(QString::fromUtf8(finnish ? item.sentenceFI : item.sentence));
+  otsikko->SetText(ByLanguage(item.title, item.titleFI));
+  teksti->SetText(ByLanguage(item.sentence, item.sentenceFI));
   g.DrawPicture(item.picture(), 0, 0);
 }
 
@@ -126,8 +123,7 @@ void NewsWin::nappi_Action() {
 }
 
 NewsWin *newsWin() {
-  if (!theWindow) (new NewsWin())->Open(); // registers itself as it is made
-  return static_cast<NewsWin *>(theWindow);
+  return OneWindow(theWindow, [] { return new NewsWin(); });
 }
 
 bool newsWinExists() {

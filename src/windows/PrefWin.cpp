@@ -3,6 +3,8 @@
 #include "platform/Graphics.h"
 #include "platform/PopupMenu.h"
 #include "platform/StaticText.h"
+#include "state/Colours.h"
+#include "state/Language.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,8 +14,6 @@
 namespace {
 
 SecondaryDialog *theWindow = nullptr;
-
-const QColor kHeadingColour(0, 0, 155);
 
 // The popup row of each game speed, and back.
 int SpeedRow(int speed) {
@@ -43,7 +43,7 @@ void PrefWin::Build() {
 
 void PrefWin::CreateControls() {
   StaticText1 = PlaceLabel(QStringLiteral("StaticText1"), 20, 22, 196, 20, 14, true);
-  StaticText1->SetTextColor(kHeadingColour);
+  StaticText1->SetTextColor(kJokvaBlue);
   StaticText1->SetText(QStringLiteral("Game language:"));
 
   languageGroup_ = new QButtonGroup(this);
@@ -56,7 +56,7 @@ void PrefWin::CreateControls() {
   }
 
   StaticText2 = PlaceLabel(QStringLiteral("StaticText2"), 20, 106, 215, 20, 14, true);
-  StaticText2->SetTextColor(kHeadingColour);
+  StaticText2->SetTextColor(kJokvaBlue);
 
   const auto check = [this](const QString &name, int left, int top, int width) {
     auto *box = new QCheckBox;
@@ -79,9 +79,9 @@ void PrefWin::CreateControls() {
   gamespeed->setGeometry(160, 314, 164, 20);
   gamespeed->setFont(Graphics::MakeFont(kFont, 12));
 
-  PushButton1 = PlaceButton(QStringLiteral("PushButton1"), 98, 360, 110, 20, 12, true);
+  PushButton1 = PlaceButton(QStringLiteral("PushButton1"), QString(), 98, 360, 110, 20, 12, true);
   connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
-  PushButton2 = PlaceButton(QStringLiteral("PushButton2"), 220, 360, 110, 20, 12);
+  PushButton2 = PlaceButton(QStringLiteral("PushButton2"), QString(), 220, 360, 110, 20, 12);
   connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
 }
 
@@ -170,8 +170,7 @@ void PrefWin::SavePrefs() {
 }
 
 PrefWin *prefWin() {
-  if (!theWindow) (new PrefWin())->Open(); // registers itself as it is made
-  return static_cast<PrefWin *>(theWindow);
+  return OneWindow(theWindow, [] { return new PrefWin(); });
 }
 
 bool prefWinExists() {

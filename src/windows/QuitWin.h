@@ -1,5 +1,5 @@
 #pragma once
-#include "windows/DialogWindow.h"
+#include "windows/SecondaryDialog.h"
 
 class Canvas;
 class QPushButton;
@@ -9,11 +9,9 @@ class StaticText;
 // the start window to the front and closes the game window, unsaved; Cancel
 // and the close box only close the question. The game's timers run on while
 // it is open. There is at most one; reach it through quitWin().
-class QuitWin : public DialogWindow {
+class QuitWin : public SecondaryDialog {
   Q_OBJECT
 public:
-  ~QuitWin() override;
-
   // --- Controls, in the order they are built ---
   Canvas *Canvas1 = nullptr; // the small logo
   StaticText *viestitxt = nullptr;
@@ -25,12 +23,10 @@ public:
   void nappi2_Action();
   void Event_Open();
 
-protected:
-  void closeEvent(QCloseEvent *event) override;
-
 private:
   friend QuitWin *quitWin();
   QuitWin();
+  void Build() override;
   void CreateControls();
 };
 

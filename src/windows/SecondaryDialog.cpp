@@ -2,24 +2,14 @@
 
 #include "platform/Graphics.h"
 #include "platform/StaticText.h"
-#include "state/GlobalValues.h"
+#include "platform/WindowPlace.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 
 const QString SecondaryDialog::kFont = QStringLiteral("Verdana");
-
-bool SecondaryDialog::Finnish() {
-  return GlobalValues.gameLanguage == QLatin1String("Finnish");
-}
-
-QString SecondaryDialog::ByLanguage(const char *english, const char *finnish) {
-  return QString::fromUtf8(Finnish() ? finnish : english);
-}
 
 SecondaryDialog::SecondaryDialog(SecondaryDialog **slot, const QString &name, int width, int height,
                                  bool minimiseBox)
@@ -50,14 +40,13 @@ void SecondaryDialog::Release() {
 }
 
 void SecondaryDialog::Show() {
-  show();
-  raise();
-  activateWindow();
+  BringToFront(this);
 }
 
-QPushButton *SecondaryDialog::PlaceButton(const QString &name, int left, int top, int width,
-                                          int height, int pixels, bool isDefault) {
-  auto *button = new QPushButton(this);
+QPushButton *SecondaryDialog::PlaceButton(const QString &name, const QString &caption, int left,
+                                          int top, int width, int height, int pixels,
+                                          bool isDefault) {
+  auto *button = new QPushButton(caption, this);
   button->setObjectName(name);
   button->setGeometry(left, top, width, height);
   button->setFont(Graphics::MakeFont(kFont, pixels));
@@ -87,11 +76,7 @@ void SecondaryDialog::PlaceButtonControl(QAbstractButton *button, const QString 
 
 void SecondaryDialog::Open() {
   Build();
-  if (QScreen *screen = QGuiApplication::primaryScreen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(this);
 }
 
 void SecondaryDialog::keyPressEvent(QKeyEvent *event) {

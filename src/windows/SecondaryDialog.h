@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QString>
+#include <type_traits>
 
 class QAbstractButton;
 class QPushButton;
@@ -30,19 +31,14 @@ public:
   // The texts of the secondary windows use this font family.
   static const QString kFont;
 
-  // Whether texts are chosen in Finnish: only for the language "Finnish".
-  static bool Finnish();
-  // The English or the Finnish text (UTF-8) by the language of the moment.
-  static QString ByLanguage(const char *english, const char *finnish);
-
 protected:
   // Creates the controls and runs their open handlers, then the window's.
   virtual void Build() = 0;
 
-  // A push button at its place, in the font at `pixels`; the default one is
-  // pressed by Return.
-  QPushButton *PlaceButton(const QString &name, int left, int top, int width, int height,
-                           int pixels, bool isDefault = false);
+  // A push button with its caption at its place, in the font at `pixels`;
+  // the default one is pressed by Return.
+  QPushButton *PlaceButton(const QString &name, const QString &caption, int left, int top,
+                           int width, int height, int pixels, bool isDefault = false);
   // A label at its place, in the font at `pixels`.
   StaticText *PlaceLabel(const QString &name, int left, int top, int width, int height, int pixels,
                          bool bold = false);
@@ -57,3 +53,16 @@ private:
   void Release();
   SecondaryDialog **slot_;
 };
+
+// The one window of a kind: when `slot` is empty, `make` builds a new window
+// (which registers itself in `slot`), then it is opened and, with `showNew`,
+// shown. Returns the window of the slot.
+template <class Make> auto *OneWindow(SecondaryDialog *&slot, Make make, bool showNew = false) {
+  using Window = std::remove_pointer_t<decltype(make())>;
+  if (!slot) {
+    Window *w = make();
+    w->Open();
+    if (showNew) w->Show();
+  }
+  return static_cast<Window *>(slot);
+}

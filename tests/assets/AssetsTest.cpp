@@ -13,10 +13,10 @@ namespace {
 
 class AssetsTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetAssetCacheForTests(); }
+  void SetUp() override { ReleaseAssets(); }
   void TearDown() override {
     ResourceData::SetRoot(":");
-    ResetAssetCacheForTests();
+    ReleaseAssets();
   }
   FakeSoundScope sounds;
 };

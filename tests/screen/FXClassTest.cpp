@@ -8,7 +8,7 @@
 class Effects : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetAssetCacheForTests(); // puf gets a silent backend
+    ReleaseAssets(); // puf gets a silent backend
     fx.Init();
   }
   int PufPlays() { return FakeOf(puf()).plays; }

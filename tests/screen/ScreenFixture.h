@@ -22,7 +22,7 @@
 class ScreenTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetAssetCacheForTests(); // every sound made from now on is silent
+    ReleaseAssets(); // every sound made from now on is silent
     GlobalValues = GlobalValuesData{};
     FillKindCatalogue(GlobalValues);
     FillMessageTable(GlobalValues);

@@ -66,7 +66,7 @@ protected:
     // them afresh while the fake is installed.
     for (const SoundRef &sound : GameSounds())
       if (sound && !dynamic_cast<FakeSoundBackend *>(&sound->backend())) {
-        ResetAssetCacheForTests();
+        ReleaseAssets();
         break;
       }
     for (const SoundRef &sound : GameSounds())

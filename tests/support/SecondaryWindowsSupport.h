@@ -1,17 +1,24 @@
 #pragma once
 #include "windows/AboutWin.h"
+#include "windows/InfoWin.h"
+#include "windows/MapWin.h"
 #include "windows/NewsWin.h"
 #include "windows/PrefWin.h"
+#include "windows/QuitWin.h"
 
 #include <QCoreApplication>
 #include <QTest>
 #include <functional>
 
-// Closes every open options, news and credits window and lets Qt delete them,
-// so that the next test builds new ones.
+// Closes every open secondary window (information, overview map, end-game
+// confirmation, news, options, credits) and lets Qt delete them, so that the
+// next test builds new ones.
 inline void CloseSecondaryWindows() {
-  if (prefWinExists()) prefWin()->close();
+  if (infoWinExists()) infoWin()->close();
+  if (mapWinExists()) mapWin()->close();
+  if (quitWinExists()) quitWin()->close();
   if (newsWinExists()) newsWin()->close();
+  if (prefWinExists()) prefWin()->close();
   if (aboutWinExists()) aboutWin()->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,4 +1,5 @@
 #include "windows/InfoWin.h"
+#include "WindowsFixture.h"
 #include "platform/Canvas.h"
 #include "platform/StaticText.h"
 #include "screen/WindowHooks.h"
@@ -6,7 +7,6 @@
 #include "state/CityProperties.h"
 #include "state/GlobalValues.h"
 #include "state/TileKinds.h"
-#include "support/FakeDialogs.h"
 #include "windows/SecondaryWindows.h"
 
 #include <QCoreApplication>
@@ -22,20 +22,8 @@ constexpr int kTestKind = 41;
 constexpr int kTile = 3002;
 const QRgb kPictureColour = qRgb(20, 120, 40);
 
-class InfoWinTest : public ::testing::Test {
+class InfoWinTest : public WindowsTest {
 protected:
-  void SetUp() override {
-    GlobalValues = GlobalValuesData{};
-    FillKindCatalogue(GlobalValues);
-    GlobalValues.gameLanguage = QStringLiteral("English");
-    CityProperties = CityPropertiesData{};
-    ConnectSecondaryWindows();
-  }
-  void TearDown() override {
-    if (infoWinExists()) infoWin()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
   // The Info tool pressed on `tile`, then the window painted as the event
   // loop paints it.
   static InfoWin *PressInfo(int tile) {
@@ -61,8 +49,6 @@ protected:
     GlobalValues.longInfoFI[kind] = textFI;
     GlobalValues.wwwlinkki[kind] = link;
   }
-
-  FakeDialogs dialogs;
 };
 
 TEST_F(InfoWinTest, ThePictureAreaFollowsThePictureWidth) {

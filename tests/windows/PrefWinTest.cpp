@@ -1,4 +1,4 @@
-#include "SecondaryFixture.h"
+#include "WindowsFixture.h"
 #include "platform/PopupMenu.h"
 #include "platform/StaticText.h"
 
