@@ -192,13 +192,13 @@ void GameWindow::BuildControls() {
   hintaTxt->SetText(QStringLiteral("Hinta: 0"));
 
   ss1 = new SpriteSurface(w, QStringLiteral("ss1"));
-  ss1->move(326, 14);
+  ss1->move(kMapLeft, kMapTop);
   ss1->MouseMove = [this](int x, int y) { ss1_MouseMove(x, y); };
   ss1->MouseWheel = [this](int x, int y, int dx, int dy) { ss1_MouseWheel(x, y, dx, dy); };
   // Presses, drags and releases on the map are the window's, in its coordinates.
-  ss1->MouseDown = [this](int x, int y) { return Event_MouseDown(x + 326, y + 14); };
-  ss1->MouseDrag = [this](int x, int y) { Event_MouseDrag(x + 326, y + 14); };
-  ss1->MouseUp = [this](int x, int y) { Event_MouseUp(x + 326, y + 14); };
+  ss1->MouseDown = [this](int x, int y) { return Event_MouseDown(x + kMapLeft, y + kMapTop); };
+  ss1->MouseDrag = [this](int x, int y) { Event_MouseDrag(x + kMapLeft, y + kMapTop); };
+  ss1->MouseUp = [this](int x, int y) { Event_MouseUp(x + kMapLeft, y + kMapTop); };
 
   ScrollBar1 = MakeScrollBar(w, "ScrollBar1", Qt::Horizontal, 326, 494, 640, 18);
   ScrollBar2 = MakeScrollBar(w, "ScrollBar2", Qt::Vertical, 966, 14, 19, 480);

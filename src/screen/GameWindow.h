@@ -57,6 +57,10 @@ public:
   Canvas *viewNappi = nullptr;
   std::unique_ptr<MusicPlayer> MoviePlayer1; // invisible: plays the music
 
+  // Where the map surface stands in the window.
+  static constexpr int kMapLeft = 326;
+  static constexpr int kMapTop = 14;
+
   // --- View and tool state ---
   std::array<SpriteRef, 1025> ruutu{}; // sprite of view cell 1..1024
   SpriteRef gridi;
@@ -75,7 +79,6 @@ public:
   int startY = 0;
   int makeID = 0;
   int mouseClicks = 0;
-  std::array<int, 4> z{};
   bool modeChanged = false;
   std::unique_ptr<FXClass> Tehoste;
   int currentZone = 0;

@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWidget>
-#include <algorithm>
 
 namespace {
 
@@ -32,15 +31,10 @@ constexpr int kBridgeWhileDragging = 25;
 
 // The map area of the window: the surface and one pixel more to the right
 // and below (which the scroll bars cover).
-constexpr int kMapLeft = 326;
-constexpr int kMapTop = 14;
+constexpr int kMapLeft = GameWindow::kMapLeft;
+constexpr int kMapTop = GameWindow::kMapTop;
 bool InMapArea(int x, int y) {
   return x >= kMapLeft && x <= 966 && y >= kMapTop && y <= 494;
-}
-
-// A channel tile under a road: the bridge that crosses it, or 0.
-int BridgeOver(int kind) {
-  return kind == kindShore15 ? kindBridgeNS : kind == kindShore37 ? kindBridgeEW : 0;
 }
 
 // Presses on the window's backdrop, and on the scroll bars' pixels inside the
@@ -97,7 +91,6 @@ bool GameWindow::Event_MouseDown(int x, int y) {
   // tile (beyond the map's edges) is nothing to act on.
   const bool onMap = InMapArea(x, y) && ruutuOnMap && IsTile(sel);
   if (onMap) {
-    const int bridge = BridgeOver(city.id[sel]);
     if (valinta[kToolEmpty]) {
       rules.DeleteZone(sel);
     } else if (valinta[kToolSpecials]) {
@@ -111,19 +104,10 @@ bool GameWindow::Event_MouseDown(int x, int y) {
       if (city.id[sel] == kindBuildingPart && IsTile(city.linkedTo[sel]))
         anchor = city.linkedTo[sel];
       if (Window1Hooks().showInfo) Window1Hooks().showInfo(anchor, city.id[anchor]);
-    } else if (valinta[kToolRoads] && bridge && city.cash >= kBridgeAtPress) {
-      city.id[sel] = bridge;
-      city.cash -= kBridgeAtPress;
+    } else if (valinta[kToolRoads] && rules.MakeBridge(sel, kBridgeAtPress)) {
       rules.UpdateRoads();
     } else if (valinta[kToolExplode]) {
-      // A plus-shaped blast; a west or east neighbour in another map row is
-      // no neighbour.
-      const bool inner = sel > 251 && sel < 62249;
-      rules.DestroyZone(sel);
-      if (inner && TileColumn(sel) > 0) rules.DestroyZone(sel - 1);
-      if (inner) rules.DestroyZone(sel - kMapSize);
-      if (inner && TileColumn(sel) < kMapSize - 1) rules.DestroyZone(sel + 1);
-      if (inner) rules.DestroyZone(sel + kMapSize);
+      rules.Blast(sel);
       const int n = ruutusx + 32 * ruutusy;
       Tehoste->Add(GlobalValues.basicx[n], GlobalValues.basicy[n], 1);
     } else {
@@ -142,14 +126,12 @@ bool GameWindow::Event_MouseDown(int x, int y) {
 void GameWindow::Event_MouseDrag(int x, int y) {
   if (!InMapArea(x, y)) return;
   const ViewCellAt v = ViewCellAtPixel(x - kMapLeft, y - kMapTop);
-  z = {v.a, v.b, v.column, v.row};
   currentZone = v.column + 32 * v.row;
   PointAtCell(v.column, v.row);
   if (currentZone == prevZone) return;
   prevZone = currentZone;
   if (!ruutuOnMap) return;
 
-  auto &city = CityProperties;
   const int t = ruutuSelected;
   // The preview shows what the release will fill.
   if (startOnMap && (valinta[kToolHouse] || valinta[kToolApartment] || valinta[kToolOldTown]))
@@ -160,17 +142,8 @@ void GameWindow::Event_MouseDrag(int x, int y) {
     else
       aluesprite->Image = tyhja();
   }
-  if (IsOpenLand(city.id[t]) && Price() <= city.cash && valinta[kToolForest]) {
-    rules.MakeTree(t);
-    city.cash -= Price();
-    UpdateSprites();
-  }
-  if (const int bridge = BridgeOver(city.id[t]);
-      bridge && valinta[kToolRoads] && city.cash >= kBridgeWhileDragging) {
-    city.id[t] = bridge;
-    city.cash -= kBridgeWhileDragging;
-    UpdateSprites();
-  }
+  if (valinta[kToolForest] && rules.PlantTree(t, Price())) UpdateSprites();
+  if (valinta[kToolRoads] && rules.MakeBridge(t, kBridgeWhileDragging)) UpdateSprites();
   if (valinta[kToolEmpty]) rules.DeleteZone(t);
 }
 
@@ -184,25 +157,8 @@ void GameWindow::Event_MouseUp(int x, int y) {
   if (fill) {
     // The rectangle between the two tiles on the map, whatever the view
     // origin did in between.
-    const int c1 = std::min(TileColumn(startZone), TileColumn(ruutuSelected));
-    const int c2 = std::max(TileColumn(startZone), TileColumn(ruutuSelected));
-    const int r1 = std::min(TileRow(startZone), TileRow(ruutuSelected));
-    const int r2 = std::max(TileRow(startZone), TileRow(ruutuSelected));
-    startZone = TileIndex(c1, r1);
-    // Roads are laid along a straight line only.
-    if (!valinta[kToolRoads] || c1 == c2 || r1 == r2) {
-      const int price = Price();
-      for (int r = r1; r <= r2; ++r)
-        for (int c = c1; c <= c2; ++c) {
-          const int t = TileIndex(c, r);
-          if (IsOpenLand(city.id[t]) && price <= city.cash) {
-            city.id[t] = makeID;
-            city.cash -= price;
-          }
-        }
-    }
+    startZone = rules.FillArea(startZone, ruutuSelected, makeID);
     Play(swoof1());
-    if (makeID == kindRoadEW) rules.UpdateRoads();
   }
   // Every gesture ends here.
   aluesprite->Image = tyhja();

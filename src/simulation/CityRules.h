@@ -8,8 +8,9 @@
 //
 // Where each group lives:
 //   RoadsAndShore.cpp  UpdateRoads, CheckLandfall
-//   Placement.cpp      MakeObject, MakeRoad, MakeTree
-//   Demolition.cpp     DeleteZone, DestroyZone, DZone2, DZone3
+//   Placement.cpp      MakeObject, MakeRoad, MakeTree, PlantTree, MakeBridge,
+//                      FillArea
+//   Demolition.cpp     DeleteZone, DestroyZone, DZone2, DZone3, Blast
 //   Growth.cpp         CheckRoadConnection, CheckFreeZones, CheckFreeZones2,
 //                      CheckFreeZones3, Abandon
 //   PhaseMachine.cpp   UpdateObjects, MakeRandomObject
@@ -41,12 +42,26 @@ public:
   void MakeRoad(int t);
   // Young forest on tile t with a random phase 1..10; contentment modifier + 1.
   void MakeTree(int t);
+  // A tree planted by the player on open land t, paid with price; false
+  // (nothing planted) when t is not open land or the cash falls short.
+  bool PlantTree(int t, int price);
+  // A road over a channel tile: the bridge that crosses it, paid with price;
+  // false (nothing built) when t is no channel tile or the cash falls short.
+  bool MakeBridge(int t, int price);
+  // Lays kind on every open-land tile of the rectangle whose opposite corners
+  // are tiles from and to, row by row while the cash lasts, each at the kind's
+  // price. Roads go along a straight line only and are shaped afterwards.
+  // Returns the rectangle's top-left tile.
+  int FillArea(int from, int to, int kind);
 
   // --- Demolition ---
   void DeleteZone(int t);  // the Empty tool: paid, with sound and redraw
   void DestroyZone(int t); // an explosion
   void DZone2(int t);      // a spreading fire
   void DZone3(int t);      // a flood
+  // The player's explosion at t: t and, away from the first and last rows,
+  // its four neighbours (a west or east neighbour in another row is none).
+  void Blast(int t);
 
   // --- Growth and abandonment ---
   void CheckRoadConnection(int t);

@@ -19,6 +19,16 @@ void CityRules::DZone3(int t) {
   Demolish(Demolisher::Flood, t);
 }
 
+void CityRules::Blast(int t) {
+  if (!IsTile(t)) return;
+  DestroyZone(t);
+  if (t <= 251 || t >= 62249) return; // by the first and last rows, the tile alone
+  if (TileColumn(t) > 0) DestroyZone(t - 1);
+  DestroyZone(t - kMapSize);
+  if (TileColumn(t) < kMapSize - 1) DestroyZone(t + 1);
+  DestroyZone(t + kMapSize);
+}
+
 // The one run of steps of the four demolitions: the Empty tool (Delete), an
 // explosion (Destroy), a spreading fire (Fire) and a flood (Flood).
 void CityRules::Demolish(Demolisher who, int t) {

@@ -25,6 +25,14 @@ void CityRules::AddDisaster(int kind) {
   GlobalValues.groundz = g;
   if (GlobalValues.disastermove) screen_.CentreViewOn(g);
 
+  // A blast of the scatter or the centre: the cell and its four neighbours by
+  // index, so at a map edge a west or east neighbour lies in the row before or
+  // after.
+  const auto blast = [this](int cell) {
+    for (int s : {cell, cell - 1, cell - kMapSize, cell + 1, cell + kMapSize})
+      DestroyZone(s);
+  };
+
   // The scatter: row by row from three rows above the centre, one draw per
   // cell; a hit blasts the cell and its four neighbours.
   int c = 0;
@@ -37,21 +45,11 @@ void CityRules::AddDisaster(int kind) {
     }
     const int r = arpa.InRange(1, 7);
     const int cell = g + o + c;
-    if (r == 3 && cell > 250 && cell < 62250) {
-      DestroyZone(cell);
-      DestroyZone(cell - 1);
-      DestroyZone(cell - kMapSize);
-      DestroyZone(cell + 1);
-      DestroyZone(cell + kMapSize);
-    }
+    if (r == 3 && cell > 250 && cell < 62250) blast(cell);
   }
 
   screen_.CancelDrag();
-  DestroyZone(g);
-  DestroyZone(g - 1);
-  DestroyZone(g - kMapSize);
-  DestroyZone(g + 1);
-  DestroyZone(g + kMapSize);
+  blast(g);
 
   if (GlobalValues.disastermove)
     screen_.ExplosionAt(GlobalValues.basicx[kCentreCell], GlobalValues.basicy[kCentreCell]);

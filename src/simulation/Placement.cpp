@@ -6,6 +6,7 @@
 #include "state/TileKinds.h"
 
 #include <QString>
+#include <algorithm>
 
 namespace {
 
@@ -162,4 +163,46 @@ void CityRules::MakeTree(int t) {
   CityProperties.id[t] = kindTreePlants;
   CityProperties.phase[t] = GlobalValues.arpa->InRange(1, 10);
   CityProperties.tyytyvaisyysExtra += 1;
+}
+
+bool CityRules::PlantTree(int t, int price) {
+  auto &city = CityProperties;
+  if (!IsTile(t) || !IsOpenLand(city.id[t]) || price > city.cash) return false;
+  MakeTree(t);
+  city.cash -= price;
+  return true;
+}
+
+bool CityRules::MakeBridge(int t, int price) {
+  auto &city = CityProperties;
+  if (!IsTile(t) || city.cash < price) return false;
+  const int k = city.id[t];
+  const int bridge = k == kindShore15 ? kindBridgeNS : k == kindShore37 ? kindBridgeEW : 0;
+  if (!bridge) return false;
+  city.id[t] = bridge;
+  city.cash -= price;
+  return true;
+}
+
+int CityRules::FillArea(int from, int to, int kind) {
+  auto &city = CityProperties;
+  if (!IsTile(from) || !IsTile(to) || kind < 0 || kind > kKindBound) return 0;
+  const int c1 = std::min(TileColumn(from), TileColumn(to));
+  const int c2 = std::max(TileColumn(from), TileColumn(to));
+  const int r1 = std::min(TileRow(from), TileRow(to));
+  const int r2 = std::max(TileRow(from), TileRow(to));
+  const bool road = kind == kindRoadEW;
+  if (!road || c1 == c2 || r1 == r2) {
+    const int price = GlobalValues.cost[kind];
+    for (int r = r1; r <= r2; ++r)
+      for (int c = c1; c <= c2; ++c) {
+        const int t = TileIndex(c, r);
+        if (IsOpenLand(city.id[t]) && price <= city.cash) {
+          city.id[t] = kind;
+          city.cash -= price;
+        }
+      }
+  }
+  if (road) UpdateRoads();
+  return TileIndex(c1, r1);
 }

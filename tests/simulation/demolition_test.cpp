@@ -247,4 +247,29 @@ TEST_F(DemolitionTest, DamagedLinksAreFollowedOnceAtMost) {
   EXPECT_EQ(CityProperties.id[edge + 1], kindLand1); // first tile of row 51
 }
 
+TEST_F(DemolitionTest, ThePlayersBlastStaysOnTheMap) {
+  struct Case {
+    int t;
+    std::vector<int> blasted; // offsets from t
+  };
+  const Case cases[] = {
+      {TileIndex(100, 100), {-250, -1, 0, 1, 250}},
+      {TileIndex(0, 100), {-250, 0, 1, 250}},    // no west neighbour in the row above
+      {TileIndex(249, 100), {-250, -1, 0, 250}}, // no east neighbour in the row below
+      {251, {0}},                                // by the first row: the tile alone
+      {62249, {0}},                              // by the last row: the tile alone
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.t);
+    ResetCity();
+    for (int t = 1; t <= kTileCount; ++t)
+      CityProperties.id[t] = kindBridgeNS; // a blasted bridge falls without a draw
+    rules.Blast(c.t);
+    std::vector<int> blasted;
+    for (int t = 1; t <= kTileCount; ++t)
+      if (CityProperties.id[t] == kindShore15) blasted.push_back(t - c.t);
+    EXPECT_EQ(blasted, c.blasted);
+  }
+}
+
 } // namespace

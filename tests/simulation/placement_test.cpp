@@ -338,6 +338,67 @@ TEST_F(PlacementTest, LandmarksAreFlaggedAndBuiltOnce) {
   EXPECT_EQ(CityProperties.id[a + 5250], kindLand1);
 }
 
+TEST_F(PlacementTest, DraggedTreesAndBridgesArePaidWhileTheCashLasts) {
+  const int t = TileIndex(40, 40);
+  struct Case {
+    int kind, cash;
+    bool tree, bridge; // what PlantTree(t, 5) and MakeBridge(t, 25) do
+    int after;         // the kind of t after both
+  };
+  const Case cases[] = {
+      {kindLand1, 5, true, false, kindTreePlants},
+      {kindLand1, 4, false, false, kindLand1},
+      {kindShore15, 25, false, true, kindBridgeNS},
+      {kindShore37, 25, false, true, kindBridgeEW},
+      {kindShore37, 24, false, false, kindShore37},
+      {kindWater, 1000, false, false, kindWater},
+      {kindHousePlot, 1000, false, false, kindHousePlot},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " cash " << c.cash);
+    ResetCity();
+    CityProperties.id[t] = c.kind;
+    CityProperties.cash = c.cash;
+    arpa().Script({4});
+    EXPECT_EQ(rules.PlantTree(t, 5), c.tree);
+    EXPECT_EQ(rules.MakeBridge(t, 25), c.bridge);
+    EXPECT_EQ(CityProperties.id[t], c.after);
+    EXPECT_EQ(CityProperties.cash, c.cash - (c.tree ? 5 : 0) - (c.bridge ? 25 : 0));
+    EXPECT_EQ(CityProperties.phase[t], c.tree ? 4 : 0);
+  }
+  EXPECT_FALSE(rules.PlantTree(0, 5));
+  EXPECT_FALSE(rules.MakeBridge(kTileCount + 1, 25));
+}
+
+TEST_F(PlacementTest, AnAreaIsLaidBetweenTwoCornersWhileTheCashLasts) {
+  const int price = GlobalValues.cost[kindHousePlot];
+  // From the bottom-right corner to the top-left: a 3 x 2 block at the map's
+  // last columns, one tile of it taken, and money for four plots. The plots
+  // go row by row; the rectangle never runs on into the next map row.
+  const int topLeft = TileIndex(247, 10);
+  CityProperties.id[topLeft + 1] = kindWater;
+  CityProperties.cash = 5 * price - 1;
+  EXPECT_EQ(rules.FillArea(topLeft + 2 + kMapSize, topLeft, kindHousePlot), topLeft);
+  std::vector<int> laid;
+  for (int t = 1; t <= kTileCount; ++t)
+    if (CityProperties.id[t] == kindHousePlot) laid.push_back(t);
+  EXPECT_EQ(laid,
+            (std::vector<int>{topLeft, topLeft + 2, topLeft + kMapSize, topLeft + kMapSize + 1}));
+  EXPECT_EQ(CityProperties.cash, price - 1);
+
+  // Roads: along a line, then shaped; across a rectangle, none.
+  CityProperties.cash = 1500;
+  const int road = TileIndex(50, 50);
+  EXPECT_EQ(rules.FillArea(road + 3, road, kindRoadEW), road);
+  for (int t = road; t <= road + 3; ++t)
+    EXPECT_EQ(CityProperties.id[t], kindRoadEW) << t - road;
+  const int cash = CityProperties.cash;
+  EXPECT_EQ(rules.FillArea(road + kMapSize, road + 2 * kMapSize + 1, kindRoadEW), road + kMapSize);
+  EXPECT_EQ(CityProperties.id[road + kMapSize], kindLand1);
+  EXPECT_EQ(CityProperties.cash, cash);
+  EXPECT_EQ(rules.FillArea(0, road, kindRoadEW), 0);
+}
+
 } // namespace
 
 // A port terminal or marina replaces the one-tile landmark that stood on one

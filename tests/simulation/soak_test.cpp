@@ -221,7 +221,7 @@ private:
     Aim();
     const int tool = screen_.selectedTool;
     const int cancels = screen_.dragCancels;
-    const int startZone = screen_.ruutuSelected, startX = screen_.ruutusx, startY = screen_.ruutusy;
+    const int startZone = screen_.ruutuSelected;
     Press();
     if (std::string found = Check("press, tool " + std::to_string(tool) + " kind " +
                                   std::to_string(screen_.makeID) + " at " + Pointer());
@@ -247,7 +247,7 @@ private:
 
     const bool inside = Chance(90);
     const bool held = screen_.dragCancels == cancels; // a blast ends the gesture
-    if (held && inside) Release(startZone, startX, startY);
+    if (held && inside) Release(startZone);
     return Check(std::string("release at ") + Pointer() + (held ? "" : " (gesture cancelled)") +
                  (inside ? "" : " (outside the map)"));
   }
@@ -282,7 +282,7 @@ private:
       DragInto();
       if (std::string found = Check("stroke drag to " + Pointer()); !found.empty()) return found;
     }
-    Release(startZone, c0, r0);
+    Release(startZone);
     return Check("stroke release at " + Pointer());
   }
 
@@ -303,20 +303,12 @@ private:
     case kInfoTool:
       return;
     case kExplodeTool:
-      if (sel > 251 && sel < 62249) {
-        for (int t : {sel, sel - 1, sel - kMapSize, sel + 1, sel + kMapSize})
-          rules_.DestroyZone(t);
-      } else {
-        rules_.DestroyZone(sel);
-      }
+      rules_.Blast(sel);
       return;
     default:
       break;
     }
-    if (screen_.selectedTool == kRoadTool && city.cash >= 30 &&
-        (city.id[sel] == kindShore15 || city.id[sel] == kindShore37)) {
-      city.id[sel] = city.id[sel] == kindShore15 ? kindBridgeNS : kindBridgeEW;
-      city.cash -= 30;
+    if (screen_.selectedTool == kRoadTool && rules_.MakeBridge(sel, 30)) {
       rules_.UpdateRoads();
       return;
     }
@@ -324,50 +316,22 @@ private:
   }
 
   void DragInto() {
-    auto &city = CityProperties;
     const int t = screen_.ruutuSelected;
     if (!IsTile(t)) return;
     const int tool = screen_.selectedTool;
-    const int price = GlobalValues.cost[screen_.makeID];
-    if (tool == kForestTool && IsOpenLand(city.id[t]) && price <= city.cash) {
-      rules_.MakeTree(t);
-      city.cash -= price;
-    }
-    if (tool == kRoadTool && city.cash >= 25 &&
-        (city.id[t] == kindShore15 || city.id[t] == kindShore37)) {
-      city.id[t] = city.id[t] == kindShore15 ? kindBridgeNS : kindBridgeEW;
-      city.cash -= 25;
-    }
+    if (tool == kForestTool) rules_.PlantTree(t, GlobalValues.cost[screen_.makeID]);
+    if (tool == kRoadTool) rules_.MakeBridge(t, 25);
     if (tool == kEmptyTool) rules_.DeleteZone(t);
   }
 
   // The release of a zoning or road drag: the rectangle (or straight line)
   // between the press and the release, tile by tile while the money lasts.
-  void Release(int startZone, int startX, int startY) {
-    auto &city = CityProperties;
+  void Release(int startZone) {
     const int tool = screen_.selectedTool;
     const int sel = screen_.ruutuSelected;
     const bool zoning =
         tool == kHouseTool || tool == kApartmentTool || tool == kRoadTool || tool == kOldTownTool;
-    if (!zoning || startZone == sel || startZone < 1 || !IsTile(sel)) return;
-    const int rows = std::abs(screen_.ruutusy - startY);
-    const int columns = std::abs(screen_.ruutusx - startX);
-    const bool west = screen_.ruutusx < startX;
-    const int topLeft =
-        sel > startZone ? (west ? startZone - columns : startZone) : (west ? sel : sel - columns);
-    const bool straight = startY == screen_.ruutusy || startX == screen_.ruutusx;
-    const int kind = screen_.makeID;
-    const int price = GlobalValues.cost[kind];
-    if (tool != kRoadTool || straight)
-      for (int j = 0; j <= rows; ++j)
-        for (int i = 0; i <= columns; ++i) {
-          const int t = topLeft + kMapSize * j + i;
-          if (IsTile(t) && IsOpenLand(city.id[t]) && price <= city.cash) {
-            city.id[t] = kind;
-            city.cash -= price;
-          }
-        }
-    if (kind == kindRoadEW) rules_.UpdateRoads();
+    if (zoning && startZone != sel) rules_.FillArea(startZone, sel, screen_.makeID);
   }
 
   // One of the typed codes, as the window's key event sets it off.
