@@ -99,11 +99,8 @@ bool GameWindow::Event_MouseDown(int x, int y) {
       else
         rules.MakeObject();
     } else if (valinta[kToolInfo]) {
-      // A building's other tiles show the building itself.
-      int anchor = sel;
-      if (city.id[sel] == kindBuildingPart && IsTile(city.linkedTo[sel]))
-        anchor = city.linkedTo[sel];
-      if (Window1Hooks().showInfo) Window1Hooks().showInfo(anchor, city.id[anchor]);
+      // The information window finds a building's anchor from its other tiles.
+      if (Window1Hooks().showInfo) Window1Hooks().showInfo(sel, city.id[sel]);
     } else if (valinta[kToolRoads] && rules.MakeBridge(sel, kBridgeAtPress)) {
       rules.UpdateRoads();
     } else if (valinta[kToolExplode]) {

@@ -10,7 +10,6 @@
 #include "state/Language.h"
 #include "state/TileKinds.h"
 
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -59,7 +58,7 @@ void InfoWin::CreateControls() {
   wwwteksti = PlaceLabel(QStringLiteral("wwwteksti"), 20, 280, 340, 20, 14, true);
   wwwteksti->SetTextColor(kJokvaBlue);
   wwwteksti->setCursor(Qt::PointingHandCursor);
-  wwwteksti->installEventFilter(this);
+  wwwteksti->MouseDown = [this](int x, int y) { return wwwteksti_MouseDown(x, y); };
 
   Close = PlaceButton(QStringLiteral("Close"), QStringLiteral("Ok!"), 380, 280, 80, 20, 12, true);
   connect(Close, &QPushButton::clicked, this, [this] { Close_Action(); });
@@ -106,18 +105,6 @@ bool InfoWin::wwwteksti_MouseDown(int, int) {
 void InfoWin::Show() {
   SecondaryDialog::Show();
   Canvas1->Invalidate();
-}
-
-bool InfoWin::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == wwwteksti && event->type() == QEvent::MouseButtonPress) {
-    auto *press = static_cast<QMouseEvent *>(event);
-    if (press->button() == Qt::LeftButton) {
-      const QPoint pos = press->position().toPoint();
-      wwwteksti_MouseDown(pos.x(), pos.y());
-    }
-    return true;
-  }
-  return SecondaryDialog::eventFilter(watched, event);
 }
 
 InfoWin *infoWin() {

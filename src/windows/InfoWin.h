@@ -37,9 +37,6 @@ public:
   // The text of the residents line for a count above 0, else "".
   static QString ResidentsLine(int residents);
 
-protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
   friend InfoWin *infoWin();
   InfoWin();

@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 
 namespace {
 
@@ -109,12 +108,7 @@ void MapWin::Timer1_Action() {
 bool MapWin::kartta_MouseDown(int x, int y) {
   // A game ended behind this window makes a new one here.
   GameWindow *game = Window1();
-  game->xposition = ToWhole(x / 2.0 - kClickOffset);
-  game->yposition = ToWhole(y / 2.0 - kClickOffset);
-  // Both coordinates are in place before either bar moves, so that the bars'
-  // handlers find the origin already where the bars say.
-  game->ScrollBar1->setValue(game->xposition);
-  game->ScrollBar2->setValue(game->yposition);
+  game->SetViewOrigin(ToWhole(x / 2.0 - kClickOffset), ToWhole(y / 2.0 - kClickOffset));
   game->UpdateSprites();
   return false;
 }

@@ -416,7 +416,9 @@ TEST_F(MapToolsTest, ALandmarkThatStandsIsRefused) {
   EXPECT_EQ(CityProperties.id[Tile(16, 16)], kindLand1);
 }
 
-TEST_F(MapToolsTest, InfoShowsTheBuildingOfAnyOfItsTiles) {
+// The information window finds the building from any of its tiles; the tool
+// names the tile pressed and its kind.
+TEST_F(MapToolsTest, InfoNamesThePressedTileOfABuilding) {
   OpenLand(100, 100);
   Tool(18);
   Press(14, 14);
@@ -430,9 +432,12 @@ TEST_F(MapToolsTest, InfoShowsTheBuildingOfAnyOfItsTiles) {
       Press(c, r);
       Release(c, r);
       ASSERT_EQ(shown.size(), 1u);
-      EXPECT_EQ(shown[0], std::make_pair(anchor, int(kindNuclearPlant))) << c << "," << r;
+      const int t = Tile(c, r);
+      EXPECT_EQ(shown[0],
+                std::make_pair(t, t == anchor ? int(kindNuclearPlant) : int(kindBuildingPart)))
+          << c << "," << r;
     }
-  // A single tile shows itself; a part with a broken link shows itself too.
+  // A single tile; a part with a broken link.
   shown.clear();
   Press(20, 20);
   Release(20, 20);

@@ -2,6 +2,7 @@
 #include "WindowsFixture.h"
 #include "platform/Canvas.h"
 #include "platform/StaticText.h"
+#include "screen/GameWindow.h"
 #include "screen/WindowHooks.h"
 #include "state/Catalogue.h"
 #include "state/CityProperties.h"
@@ -168,6 +169,37 @@ TEST_F(InfoWinTest, AnyTileOfABuildingShowsTheBuildingAndItsAnchorsResidents) {
     EXPECT_EQ(w->otsikko->Text(), QStringLiteral("Apartments"));
     EXPECT_EQ(w->esittely->toPlainText(), QStringLiteral(" Residents: 40"));
   }
+}
+
+// The player's way: the Info tool of the game window's palette, a press on a
+// building's far tile on the map.
+TEST_F(InfoWinTest, TheInfoToolOnTheMapOpensTheBuilding) {
+  GameWindow *game = OpenGame();
+  game->SetViewOrigin(90, 90);
+  const int anchor = TileIndex(100, 100);
+  for (int dy = 0; dy < 4; ++dy)
+    for (int dx = 0; dx < 4; ++dx) {
+      const int t = anchor + dx + kMapSize * dy;
+      CityProperties.id[t] = t == anchor ? kTestKind : kindBuildingPart;
+      CityProperties.linkedTo[t] = t == anchor ? 0 : anchor;
+    }
+  CityProperties.residents[anchor] = 12;
+  game->UpdateSprites();
+  QTest::mouseClick(game->napit[6], Qt::LeftButton, {}, QPoint(20, 20));
+
+  const int n = game->Get1024(anchor + 3 + 3 * kMapSize);
+  ASSERT_GT(n, 0);
+  const QPoint p(GlobalValues.basicx[n] + 26, GlobalValues.basicy[n] + 13);
+  QTest::mouseMove(game->ss1, p + QPoint(0, 1)); // Qt passes on moves that change the position
+  QTest::mouseMove(game->ss1, p);
+  QTest::mouseClick(game->ss1, Qt::LeftButton, {}, p);
+
+  ASSERT_TRUE(infoWinExists());
+  InfoWin *w = infoWin();
+  EXPECT_EQ(w->showID, kTestKind);
+  EXPECT_EQ(w->theruutu, anchor);
+  Repaint(w);
+  EXPECT_EQ(w->esittely->toPlainText().right(14), QStringLiteral(" Residents: 12"));
 }
 
 // Whatever the map holds, the window shows what it can and never reads
