@@ -19,9 +19,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QtTest/QTest>
-#include <deque>
 #include <random>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -65,16 +63,7 @@ private:
   bool Chance(int percent) { return Draw(1, 100) <= percent; }
 
   std::string Check(const std::string &what, bool full) {
-    recent_.push_back(what);
-    if (recent_.size() > 12) recent_.pop_front();
-    const std::string found =
-        full ? CityInvariants::FirstViolation() : CityInvariants::FirstTileViolation();
-    if (found.empty()) return {};
-    std::ostringstream out;
-    out << found << "\n  after event " << event_ << "; the last events:";
-    for (const std::string &r : recent_)
-      out << "\n    " << r;
-    return out.str();
+    return trail_.Check(what, full, "after event " + std::to_string(event_));
   }
 
   static std::string At(QPoint p) {
@@ -286,7 +275,7 @@ private:
   QPoint pos_;
   bool held_ = false;
   long long event_ = 0;
-  std::deque<std::string> recent_;
+  SoakTrail trail_;
 };
 
 class WindowSoakTest : public ScreenTest {

@@ -18,10 +18,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
-#include <deque>
 #include <iostream>
 #include <random>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -85,16 +83,8 @@ private:
   // saved-city round trip too when `full`.
   std::string Check(const std::string &what, bool full = false) {
     ++steps_;
-    recent_.push_back(what);
-    if (recent_.size() > 12) recent_.pop_front();
-    const std::string found =
-        full ? CityInvariants::FirstViolation() : CityInvariants::FirstTileViolation();
-    if (found.empty()) return {};
-    std::ostringstream out;
-    out << found << "\n  at tick " << tick_ << ", step " << steps_ << "; the last steps:";
-    for (const std::string &r : recent_)
-      out << "\n    " << r;
-    return out.str();
+    return trail_.Check(what, full,
+                        "at tick " + std::to_string(tick_) + ", step " + std::to_string(steps_));
   }
 
   // A new game on the town's own map: water and forest from the masks, open
@@ -403,7 +393,7 @@ private:
   int pTime_ = 0;
   long long tick_ = 0;
   long long steps_ = 0;
-  std::deque<std::string> recent_;
+  SoakTrail trail_;
 };
 
 class RulesSoakTest : public CityTest {};

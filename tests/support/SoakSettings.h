@@ -1,7 +1,11 @@
 #pragma once
+#include "support/CityInvariants.h"
 #include <QByteArray>
 #include <QtGlobal>
 #include <cstdint>
+#include <deque>
+#include <sstream>
+#include <string>
 #include <vector>
 
 // How long the random games run, from the environment, so that a long run
@@ -26,3 +30,27 @@ inline std::vector<std::uint32_t> Seeds(const std::vector<std::uint32_t> &listed
 }
 
 } // namespace SoakSettings
+
+// The last steps of a random game, each followed by a look at the city: the
+// report names the first property the city breaks, where it happened and the
+// steps that led there.
+class SoakTrail {
+public:
+  // The city after `what`: "" when whole, else the report. The tile
+  // properties always; the saved-city round trip too when `full`.
+  std::string Check(const std::string &what, bool full, const std::string &where) {
+    recent_.push_back(what);
+    if (recent_.size() > 12) recent_.pop_front();
+    const std::string found =
+        full ? CityInvariants::FirstViolation() : CityInvariants::FirstTileViolation();
+    if (found.empty()) return {};
+    std::ostringstream out;
+    out << found << "\n  " << where << "; the last steps:";
+    for (const std::string &r : recent_)
+      out << "\n    " << r;
+    return out.str();
+  }
+
+private:
+  std::deque<std::string> recent_;
+};
