@@ -62,20 +62,27 @@ QRgb ByteMul(QRgb x, uint a) {
 
 } // namespace
 
+bool SpriteSurface::WholeFrameDirty() const {
+  return dirty_.size() > kMostParts || dirtyArea_ >= qint64(kWidth) * kHeight / 2;
+}
+
 void SpriteSurface::AddDirty(const QRect &rect) {
-  // Past kMostParts parts the whole frame is composed: no need to go on.
-  if (rect.isEmpty() || dirty_.size() > kMostParts) return;
+  // Once the whole frame is to be composed, there is no need to go on (the
+  // parts' area only grows).
+  if (rect.isEmpty() || WholeFrameDirty()) return;
   // A rectangle that overlaps another so much that their bounding box is no
   // larger than the two apart joins it (a sprite moved a little).
   const auto area = [](const QRect &r) { return qint64(r.width()) * r.height(); };
   for (QRect &d : dirty_) {
     const QRect both = d.united(rect);
     if (area(both) <= area(d) + area(rect)) {
+      dirtyArea_ += area(both) - area(d);
       d = both;
       return;
     }
   }
   dirty_.push_back(rect);
+  dirtyArea_ += area(rect);
 }
 
 void SpriteSurface::Update() {
@@ -86,6 +93,7 @@ void SpriteSurface::Update() {
   const std::size_t count = sprites_.size();
   next_.resize(count);
   dirty_.clear();
+  dirtyArea_ = 0;
   bool reorder = order_.size() != count;
   for (std::size_t i = 0; i < count; ++i) {
     const Sprite &s = *sprites_[i];
@@ -109,20 +117,22 @@ void SpriteSurface::Update() {
   std::swap(drawn_, next_);
 
   if (reorder) {
-    // Draw order: priority, then creation order.
-    order_.resize(count);
-    for (std::size_t i = 0; i < count; ++i)
-      order_[i] = static_cast<int>(i);
-    std::stable_sort(order_.begin(), order_.end(),
-                     [this](int a, int b) { return drawn_[a].priority < drawn_[b].priority; });
+    // Draw order: priority, then creation order. The order of the last frame
+    // often still holds (a scroll swaps pictures, not places in the order).
+    const auto before = [this](int a, int b) {
+      return drawn_[a].priority < drawn_[b].priority ||
+             (drawn_[a].priority == drawn_[b].priority && a < b);
+    };
+    if (order_.size() != count || !std::is_sorted(order_.begin(), order_.end(), before)) {
+      order_.resize(count);
+      for (std::size_t i = 0; i < count; ++i)
+        order_[i] = static_cast<int>(i);
+      std::sort(order_.begin(), order_.end(), before);
+    }
   }
 
   // Most of the frame changed (the view scrolled): compose all of it.
-  qint64 dirtyArea = 0;
-  for (const QRect &r : dirty_)
-    dirtyArea += qint64(r.width()) * r.height();
-  if (!composed_ || dirtyArea >= qint64(kWidth) * kHeight / 2 || dirty_.size() > kMostParts)
-    dirty_.assign(1, surface);
+  if (!composed_ || WholeFrameDirty()) dirty_.assign(1, surface);
   composed_ = true;
   if (dirty_.empty()) return; // the view refresh finds the map as it was: the frame stands
 
@@ -209,8 +219,8 @@ void SpriteSurface::Compose(const QRect &clip) {
   const qsizetype stride = frame_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
   for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
     const Drawn &d = drawn_[static_cast<std::size_t>(*it)];
-    if (!d.rect.intersects(clip)) continue;
     const QRect part = d.rect & clip;
+    if (part.isEmpty()) continue;
     // The words of a frame row that the sprite reaches: a row where all of
     // them are covered already is passed over.
     const uint reach = ((2u << (part.right() >> 6)) - 1) & ~((1u << (part.left() >> 6)) - 1);

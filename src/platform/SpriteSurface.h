@@ -84,6 +84,8 @@ private:
   };
 
   void AddDirty(const QRect &rect);
+  // The parts to compose again reach so far that the whole frame is composed.
+  bool WholeFrameDirty() const;
   // Composes the part of the frame inside clip from scratch.
   void Compose(const QRect &clip);
   // The pixels a to b - 1 of one frame row that no opaque pixel in front
@@ -98,6 +100,7 @@ private:
   std::vector<Drawn> next_;        // scratch: the sprites as they stand now
   std::vector<int> order_;         // sprite indices in draw order
   std::vector<QRect> dirty_;       // the parts of the frame to compose again
+  qint64 dirtyArea_ = 0;           // the sum of their areas
   bool composed_ = false;          // a frame has been composed
   // Scratch of Compose: per row of the clip, which of the frame's pixels an
   // opaque pixel already covers (64 to a word) and which words are wholly
