@@ -34,6 +34,15 @@ protected:
     Repaint(w);
     return w;
   }
+  // A 4 x 4 building of kind k anchored at a: its other fifteen tiles name it.
+  static void PutFourByFour(int a, int k) {
+    for (int dy = 0; dy < 4; ++dy)
+      for (int dx = 0; dx < 4; ++dx) {
+        const int t = a + dx + kMapSize * dy;
+        CityProperties.id[t] = t == a ? k : kindBuildingPart;
+        CityProperties.linkedTo[t] = t == a ? 0 : a;
+      }
+  }
   static void Repaint(InfoWin *w) {
     w->Canvas1->Invalidate();
     for (int i = 0; i < 3; ++i) // a new width costs one more paint
@@ -152,14 +161,8 @@ TEST_F(InfoWinTest, OneWindowShownAgainWithTheNewBuildingUntilOkClosesIt) {
 }
 
 TEST_F(InfoWinTest, AnyTileOfABuildingShowsTheBuildingAndItsAnchorsResidents) {
-  // A 4 x 4 building anchored at kTile: its other fifteen tiles name it.
   Dress(kTestKind, 208, QStringLiteral("Apartments"), QString(), QString(), QString());
-  for (int dy = 0; dy < 4; ++dy)
-    for (int dx = 0; dx < 4; ++dx) {
-      const int t = kTile + dx + kMapSize * dy;
-      CityProperties.id[t] = t == kTile ? kTestKind : kindBuildingPart;
-      CityProperties.linkedTo[t] = t == kTile ? 0 : kTile;
-    }
+  PutFourByFour(kTile, kTestKind);
   CityProperties.residents[kTile] = 40;
   for (int t : {kTile, kTile + 3, kTile + 3 * kMapSize + 3}) {
     SCOPED_TRACE(t);
@@ -177,12 +180,7 @@ TEST_F(InfoWinTest, TheInfoToolOnTheMapOpensTheBuilding) {
   GameWindow *game = OpenGame();
   game->SetViewOrigin(90, 90);
   const int anchor = TileIndex(100, 100);
-  for (int dy = 0; dy < 4; ++dy)
-    for (int dx = 0; dx < 4; ++dx) {
-      const int t = anchor + dx + kMapSize * dy;
-      CityProperties.id[t] = t == anchor ? kTestKind : kindBuildingPart;
-      CityProperties.linkedTo[t] = t == anchor ? 0 : anchor;
-    }
+  PutFourByFour(anchor, kTestKind);
   CityProperties.residents[anchor] = 12;
   game->UpdateSprites();
   QTest::mouseClick(game->napit[6], Qt::LeftButton, {}, QPoint(20, 20));
