@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/MainWin.h"
+#include "platform/Dialogs.h"
 #include "screen/GameWindow.h"
 #include "screen/MenuBar1.h"
 #include "simulation/CityRules.h"
@@ -14,8 +15,10 @@
 
 App::App(int &argc, char **argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("cityofjokva"));
-  // Message boxes and the desktop show this name, not the program's file name.
-  setApplicationDisplayName(QStringLiteral("City of Jokva"));
+  // Message boxes show the game's name, not the program's file name. (Not as
+  // the application's display name: the window system would add that to
+  // every window title that does not end with it.)
+  Dialogs::SetMessageTitle(QStringLiteral("City of Jokva"));
   setApplicationVersion(QStringLiteral(JOKVA_VERSION));
   // The shared menu items exist from the start; each window builds its bar.
   MenuBar1ItemNames();

@@ -8,7 +8,19 @@ Dialogs *&current() {
   static Dialogs *d = nullptr;
   return d;
 }
+QString &messageTitle() {
+  static QString title;
+  return title;
+}
 } // namespace
+
+void Dialogs::SetMessageTitle(const QString &title) {
+  messageTitle() = title;
+}
+
+QString Dialogs::MessageTitle() {
+  return messageTitle();
+}
 
 bool Dialogs::IsOpenableAddress(const QString &address) {
   const bool web = address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive);
@@ -48,7 +60,7 @@ QString QtDialogs::SaveFile(const QString &proposedName, QWidget *parent) {
 }
 
 void QtDialogs::Message(const QString &text, QWidget *parent) {
-  QMessageBox::information(parent, QString(), text);
+  QMessageBox::information(parent, MessageTitle(), text);
 }
 
 // The result is not reported: the game goes on whether a program opened it.

@@ -24,6 +24,11 @@ public:
   bool OpenAddress(const QString &address);
   static bool IsOpenableAddress(const QString &address);
 
+  // The title of message boxes: the game's name. Set once at start-up; the
+  // windows' own titles stay exactly as they are set.
+  static void SetMessageTitle(const QString &title);
+  static QString MessageTitle();
+
   // The dialogs in use: the Qt ones unless a test installed others.
   static Dialogs &instance();
   // Not owned; nullptr goes back to the Qt dialogs.

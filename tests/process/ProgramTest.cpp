@@ -145,9 +145,12 @@ TEST_F(ProgramTest, APathAndAFileAddressStillOpen) {
   }
 }
 
+// Message boxes carry the game's name; the windows' own titles get nothing
+// added (the application has no display name for the window system to append).
 TEST_F(ProgramTest, MessageBoxesAreTitledWithTheGamesName) {
   const Finished f = Driver("report", program.path());
-  EXPECT_TRUE(f.out.contains("display name City of Jokva\n")) << f.out.toStdString();
+  EXPECT_TRUE(f.out.contains("message title City of Jokva\n")) << f.out.toStdString();
+  EXPECT_TRUE(f.out.contains("display name cityofjokva\n")) << f.out.toStdString();
 }
 
 } // namespace

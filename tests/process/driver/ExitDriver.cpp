@@ -12,22 +12,26 @@
 //   game-menu    starts a game, then chooses Quit in the menu while it runs
 //   game-close   starts a game, then closes the game window and the start window
 //   finnish      clicks the Finnish flag, then presses Quit
-//   report       prints the display name, the language, the save name and the
-//                cash, then presses Quit
+//   report       shows a message box and prints its title, then prints the
+//                display name, the language, the save name and the cash, then
+//                presses Quit
 // Each prints the way it went on standard output before it leaves.
 #include "app/MainWin.h"
 #include "app/RunGame.h"
 #include "assets/Assets.h"
 #include "platform/AppPaths.h"
 #include "platform/Canvas.h"
+#include "platform/Dialogs.h"
 #include "screen/GameWindow.h"
 #include "screen/MenuBar1.h"
 #include "state/CityProperties.h"
 #include "state/GlobalValues.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <vector>
 
@@ -68,6 +72,14 @@ bool Act(const QString &way) {
     Press(start->langOpt[1]);
     Press(start->Canvas5);
   } else if (way == QLatin1String("report")) {
+    // A message box as the player sees it: its title, then dismissed.
+    QTimer::singleShot(0, [] {
+      if (QWidget *box = QApplication::activeModalWidget()) {
+        Say(QStringLiteral("message title %1").arg(box->windowTitle()));
+        box->close();
+      }
+    });
+    Dialogs::instance().Message(QStringLiteral("A message"));
     Say(QStringLiteral("display name %1").arg(QGuiApplication::applicationDisplayName()));
     Say(QStringLiteral("language %1").arg(GlobalValues.gameLanguage));
     Say(QStringLiteral("name %1").arg(GlobalValues.defaultName));
