@@ -667,6 +667,40 @@ TEST_F(MapToolsTest, CellsThatShowNoTileAreNothingToActOn) {
     }
 }
 
+// Beyond the map's other edges the view shows blank cells; no press, drag
+// or release there builds anything, wherever the index would lead.
+TEST_F(MapToolsTest, CellsBeyondTheWestNorthAndSouthEdgesAreNothingToActOn) {
+  struct Case {
+    const char *edge;
+    int x, y;           // the view origin
+    int c0, r0, c1, r1; // a gesture from cell (c0, r0) to (c1, r1), all off the map
+  };
+  const Case cases[] = {
+      {"west", -30, 100, 14, 16, 18, 16},  // map columns -16..-12
+      {"north", 100, -30, 14, 14, 17, 18}, // map rows -16..-12
+      {"south", 100, 240, 14, 12, 17, 15}, // map rows 252..255
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.edge);
+    for (int t = 1; t <= kTileCount; ++t)
+      CityProperties.id[t] = kindLand1;
+    CityProperties.cash = 1500;
+    w->SetViewOrigin(c.x, c.y);
+    w->UpdateSprites();
+    for (int tool : {0, 2, 3, 12}) {
+      Tool(tool);
+      Hover(c.c0, c.r0);
+      ASSERT_FALSE(w->ruutuOnMap);
+      Gesture({{c.c0, c.r0}, {c.c1, c.r1}});
+    }
+    int changed = 0;
+    for (int t = 1; t <= kTileCount; ++t)
+      changed += CityProperties.id[t] != kindLand1;
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(CityProperties.cash, 1500);
+  }
+}
+
 TEST_F(MapToolsTest, AGestureStartedOffTheMapFillsNothing) {
   OpenLand(100, 100);
   Tool(0);
@@ -702,6 +736,27 @@ TEST_F(MapToolsTest, AViewMovedDuringTheGestureFillsTheTilesOnTheMap) {
           << column << "," << row;
     }
   EXPECT_EQ(w->startZone, 110 + 250 * 105);
+}
+
+TEST_F(MapToolsTest, AnArrowKeyDuringTheGestureStillFillsBetweenTheTwoTiles) {
+  OpenLand(100, 100);
+  Tool(0);
+  const int press = Tile(10, 5); // map column 110, row 105
+  Press(10, 5);
+  Drag(11, 5);
+  QTest::keyClick(w, Qt::Key_Right); // the view moves one column on and one row back
+  ASSERT_EQ(std::make_pair(w->xposition, w->yposition), std::make_pair(101, 99));
+  Drag(10, 7);
+  const int release = Tile(10, 7); // map column 111, row 106
+  Release(10, 7);
+  for (int row = 104; row <= 107; ++row)
+    for (int column = 108; column <= 113; ++column) {
+      const bool inside = row >= TileRow(press) && row <= TileRow(release) &&
+                          column >= TileColumn(press) && column <= TileColumn(release);
+      EXPECT_EQ(CityProperties.id[TileIndex(column, row)], inside ? kindHousePlot : kindLand1)
+          << column << "," << row;
+    }
+  EXPECT_EQ(CityProperties.cash, 1500 - 4 * 10);
 }
 
 // --- A player's session ---
