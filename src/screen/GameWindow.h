@@ -195,6 +195,9 @@ public:
   // Brings tile t (1..62500) into view cell (16, 16) and redraws; the cursor
   // stays where it is.
   void MoveTo(int t);
+  // Moves the view origin to (x, y) and redraws the view once: through the
+  // bars' handlers when a bar moved, else here.
+  void ShowViewAt(int x, int y);
   // How many times the view has been refreshed (UpdateSprites) in this window.
   int viewRefreshes = 0;
 

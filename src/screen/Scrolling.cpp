@@ -36,12 +36,18 @@ void GameWindow::RedrawView() {
 
 bool GameWindow::karttakuva_MouseDown(int x, int y) {
   // One mini-map pixel is 2.5 map tiles.
-  SetViewOrigin(ToWhole(x * 2.5 - 20), ToWhole(y * 2.5 - 20));
-  UpdateSprites();
+  ShowViewAt(ToWhole(x * 2.5 - 20), ToWhole(y * 2.5 - 20));
   return false;
 }
 
 void GameWindow::MoveTo(int t) {
+  const int before = viewRefreshes;
   CentreViewOn(t);
-  UpdateSprites();
+  if (viewRefreshes == before) UpdateSprites(); // no bar moved, so nothing redrew
+}
+
+void GameWindow::ShowViewAt(int x, int y) {
+  const int before = viewRefreshes;
+  SetViewOrigin(x, y);
+  if (viewRefreshes == before) UpdateSprites(); // no bar moved, so nothing redrew
 }

@@ -108,7 +108,6 @@ void MapWin::Timer1_Action() {
 bool MapWin::kartta_MouseDown(int x, int y) {
   // A game ended behind this window makes a new one here.
   GameWindow *game = Window1();
-  game->SetViewOrigin(ToWhole(x / 2.0 - kClickOffset), ToWhole(y / 2.0 - kClickOffset));
-  game->UpdateSprites();
+  game->ShowViewAt(ToWhole(x / 2.0 - kClickOffset), ToWhole(y / 2.0 - kClickOffset));
   return false;
 }

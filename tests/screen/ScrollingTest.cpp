@@ -106,7 +106,9 @@ TEST_F(Scrolling, MiniMapClicksPlaceTheOriginBeforeTheClickedPoint) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.click.x());
+    const int before = w->viewRefreshes;
     ClickAt(w->karttakuva, c.click);
+    EXPECT_EQ(w->viewRefreshes - before, 1);
     EXPECT_EQ(Origin(), c.origin);
     EXPECT_EQ(Bars(), c.origin);
     EXPECT_EQ(Shown(w->karttakuva), MiniMapWithMarker(c.marker.x(), c.marker.y()));
@@ -130,7 +132,7 @@ TEST_F(Scrolling, MoveToBringsTheTileIntoTheMiddleCellAndLeavesTheCursor) {
     w->MoveTo(c.t);
     EXPECT_EQ(Origin(), c.origin);
     EXPECT_EQ(Bars(), c.origin);
-    EXPECT_GT(w->viewRefreshes, before);
+    EXPECT_EQ(w->viewRefreshes - before, 1);
     EXPECT_EQ(TileOfCell(Cell(16, 16), w->xposition, w->yposition), c.t);
     EXPECT_EQ(w->ruutu[Cell(16, 16)]->Image, GlobalValues.kuva[kindSchool]);
     EXPECT_EQ(std::make_pair(w->ruutusx, w->ruutusy), std::make_pair(16, 16));

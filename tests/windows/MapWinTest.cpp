@@ -209,14 +209,20 @@ TEST_F(MapWinTest, TheRefreshDrawsOnlyWhatChangedAndOnlyInTheKindView) {
 TEST_F(MapWinTest, APressMovesTheGameViewThere) {
   const struct {
     int x, y, column, row;
-  } cases[] = {{100, 60, 30, 10}, {0, 0, -20, -20}, {101, 61, 30, 10}, {499, 499, 229, 229}};
+  } cases[] = {{100, 60, 30, 10},
+               {0, 0, -20, -20},
+               {101, 61, 30, 10},
+               {100, 60, 30, 10}, // the same origin again: no bar moves
+               {499, 499, 229, 229}};
   GameWindow *w = OpenGame();
   MapWin *m = OpenMap();
   for (const auto &c : cases) {
+    const int before = w->viewRefreshes;
     if (c.x == 0 && c.y == 0)
       m->kartta_MouseDown(0, 0); // a null point means the middle to QTest
     else
       QTest::mouseClick(m->kartta, Qt::LeftButton, {}, QPoint(c.x, c.y));
+    EXPECT_EQ(w->viewRefreshes - before, 1) << "redrawn once";
     EXPECT_EQ(w->xposition, c.column) << c.x;
     EXPECT_EQ(w->yposition, c.row) << c.y;
     EXPECT_EQ(w->ScrollBar1->value(), c.column);
