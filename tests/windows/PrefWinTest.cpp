@@ -1,4 +1,6 @@
 #include "WindowsFixture.h"
+#include "assets/AssetTable.h"
+#include "assets/Assets.h"
 #include "platform/PopupMenu.h"
 #include "platform/StaticText.h"
 
@@ -45,12 +47,15 @@ struct Live {
   PreferenceValues settings;
   int thespeed;
   std::array<Picture, 6> frames;
-  int fanfareVolume;
+  std::vector<int> volumes; // of the nine sounds
   bool operator==(const Live &) const = default;
 };
 Live LiveNow() {
-  return {Preferences::FromSettings(), GlobalValues.thespeed, GlobalValues.gridp,
-          fanfaari()->Volume()};
+  std::vector<int> volumes;
+  for (const AssetInfo &asset : AssetTable())
+    if (asset.kind == AssetKind::Sound)
+      if (const SoundRef sound = SoundByNumber(asset.number)) volumes.push_back(sound->Volume());
+  return {Preferences::FromSettings(), GlobalValues.thespeed, GlobalValues.gridp, volumes};
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "platform/StaticText.h"
 #include "platform/Timer.h"
+#include "state/TileKinds.h"
 #include <QPushButton>
 #include <memory>
 
@@ -54,6 +55,9 @@ TEST_F(QuitWinTest, YesAndReturnEndTheGameAndLeaveTheOtherWindowsOpen) {
     OpenGame();
     QTest::mouseClick(Window1()->kartta3x_nappi, Qt::LeftButton);
     ASSERT_TRUE(mapWinExists());
+    ShowBuildingInfo(TileIndex(10, 10), kindLand1);
+    ShowNewsWin();
+    ASSERT_TRUE(infoWinExists() && newsWinExists());
     QuitWin *q = AskToQuit();
     // Escape answers nothing.
     QTest::keyClick(q, Qt::Key_Escape);
@@ -66,6 +70,8 @@ TEST_F(QuitWinTest, YesAndReturnEndTheGameAndLeaveTheOtherWindowsOpen) {
     EXPECT_FALSE(Window1Exists());
     EXPECT_FALSE(quitWinExists());
     EXPECT_TRUE(mapWinExists()) << "the overview map stays";
+    EXPECT_TRUE(infoWinExists()) << "the information window stays";
+    EXPECT_TRUE(newsWinExists()) << "the news window stays";
     Settle();
   }
 }
