@@ -40,7 +40,8 @@ public:
   const QImage &keyed() const;
   // The image as drawn: keyed when the picture is transparent.
   const QImage &Drawn() const { return Transparent ? keyed() : image_; }
-  // The runs of the keyed picture, made and kept with it.
+  // The runs of the keyed picture, made when first asked for and kept until
+  // the picture is edited.
   const PictureRuns &runs() const;
 
 private:

@@ -140,5 +140,5 @@ void GameWindow::EnableLandmarkList(bool enabled) {
 }
 
 void GameWindow::ShowNews() {
-  if (Window1Hooks().showNews) Window1Hooks().showNews();
+  CallHook(Window1Hooks().showNews);
 }

@@ -165,6 +165,8 @@ public:
   // Points the pointer fields at view column c, row r: ruutusx, ruutusy,
   // ruutuSelected and ruutuOnMap; moves the cursor there.
   void PointAtCell(int c, int r);
+  // PointAtCell for the cell under surface pixel (x, y); gives its number.
+  int PointAtPixel(int x, int y);
   // The cursor frame at cell n, shifted left by its footprint frame.
   void PlaceCursor(int n);
 
@@ -243,11 +245,6 @@ public:
 
 protected:
   void changeEvent(QEvent *event) override;
-
-private:
-  void WirePanelButtons();
-
-protected:
   void closeEvent(QCloseEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
 
@@ -255,6 +252,7 @@ private:
   friend GameWindow *Window1();
   GameWindow();
   void BuildControls();
+  void WirePanelButtons();
   void StartNextTrack();
   void DrawViewMarker();
   // UpdateSprites and a frame of the surface at once.

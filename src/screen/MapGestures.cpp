@@ -100,7 +100,7 @@ bool GameWindow::Event_MouseDown(int x, int y) {
         rules.MakeObject();
     } else if (valinta[kToolInfo]) {
       // The information window finds a building's anchor from its other tiles.
-      if (Window1Hooks().showInfo) Window1Hooks().showInfo(sel, city.id[sel]);
+      CallHook(Window1Hooks().showInfo, sel, city.id[sel]);
     } else if (valinta[kToolRoads] && rules.MakeBridge(sel, kBridgeAtPress)) {
       rules.UpdateRoads();
     } else if (valinta[kToolExplode]) {
@@ -122,9 +122,7 @@ bool GameWindow::Event_MouseDown(int x, int y) {
 
 void GameWindow::Event_MouseDrag(int x, int y) {
   if (!InMapArea(x, y)) return;
-  const ViewCellAt v = ViewCellAtPixel(x - kMapLeft, y - kMapTop);
-  currentZone = v.column + 32 * v.row;
-  PointAtCell(v.column, v.row);
+  currentZone = PointAtPixel(x - kMapLeft, y - kMapTop);
   if (currentZone == prevZone) return;
   prevZone = currentZone;
   if (!ruutuOnMap) return;

@@ -12,13 +12,10 @@
 ViewCellAt ViewCellAtPixel(int x, int y) {
   // The two axes of the isometric view, turned so that one view column or row
   // is 26 units along them; a cell's flat tile centre gives whole cells.
-  ViewCellAt v;
-  v.a = ToWhole(y + (x + 180) * 0.5 - 80);
-  v.b = ToWhole((y + 280) - (x + 180) * 0.5 + 130);
+  const int a = ToWhole(y + (x + 180) * 0.5 - 80);
+  const int b = ToWhole((y + 280) - (x + 180) * 0.5 + 130);
   // To the nearest cell, halves upwards (a and b are never negative over the map).
-  v.column = (v.a + 13) / 26;
-  v.row = (v.b + 13) / 26;
-  return v;
+  return {(a + 13) / 26, (b + 13) / 26};
 }
 
 namespace {
@@ -71,10 +68,14 @@ void GameWindow::PointAtCell(int c, int r) {
   ruutuOnMap = shown != 0 && shown == ruutuSelected;
 }
 
-void GameWindow::ss1_MouseMove(int x, int y) {
+int GameWindow::PointAtPixel(int x, int y) {
   const ViewCellAt v = ViewCellAtPixel(x, y);
   PointAtCell(v.column, v.row);
-  prevZone = v.column + 32 * v.row;
+  return v.column + 32 * v.row;
+}
+
+void GameWindow::ss1_MouseMove(int x, int y) {
+  prevZone = PointAtPixel(x, y);
   if (modeChanged) {
     valintasprite->Image = GlobalValues.gridp[FrameFor(makeID)];
     modeChanged = false;
@@ -86,9 +87,7 @@ bool GameWindow::ss1_MouseWheel(int x, int y, int dx, int dy) {
   ScrollBar1->setValue(ScrollBar1->value() + dx);
   ScrollBar2->setValue(ScrollBar2->value() + dy);
   clickOn = false;
-  const ViewCellAt v = ViewCellAtPixel(x, y);
-  PointAtCell(v.column, v.row);
-  prevZone = v.column + 32 * v.row;
+  prevZone = PointAtPixel(x, y);
   return false;
 }
 

@@ -29,10 +29,6 @@ const Panel kPanels[] = {
     {318, 7, &taustaruutu3, &taustaruutu3},
 };
 
-void Call(const std::function<void()> &hook) {
-  if (hook) hook();
-}
-
 } // namespace
 
 void GameWindow::Event_Paint(QPainter &g) {
@@ -74,12 +70,12 @@ bool GameWindow::lataaNappi_MouseDown(int, int) {
 }
 
 bool GameWindow::kartta3x_nappi_MouseDown(int, int) {
-  Call(Window1Hooks().showMap);
+  CallHook(Window1Hooks().showMap);
   return false;
 }
 
 bool GameWindow::quitNappi_MouseDown(int, int) {
-  Call(Window1Hooks().showQuit);
+  CallHook(Window1Hooks().showQuit);
   return false;
 }
 

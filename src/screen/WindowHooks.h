@@ -1,5 +1,11 @@
 #pragma once
 #include <functional>
+#include <utility>
+
+// Runs a hook of the windows above when it is set; an unset hook does nothing.
+template <typename Hook, typename... Args> void CallHook(const Hook &hook, Args &&...args) {
+  if (hook) hook(std::forward<Args>(args)...);
+}
 
 // The windows that the game window opens (building information, overview map,
 // end-game confirmation, landmark news) live in a layer above the screen. The

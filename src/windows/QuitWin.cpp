@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 #include "platform/StaticText.h"
 #include "screen/GameWindow.h"
+#include "screen/WindowHooks.h"
 #include "state/Colours.h"
 #include "state/Language.h"
 #include "windows/SecondaryWindows.h"
@@ -60,7 +61,7 @@ void QuitWin::Event_Open() {
 }
 
 void QuitWin::nappi1_Action() {
-  if (WindowsHooks().showStartWindow) WindowsHooks().showStartWindow();
+  CallHook(WindowsHooks().showStartWindow);
   CloseWindow1(); // nothing is saved
   close();
 }
