@@ -1,5 +1,12 @@
 #include "platform/TextFile.h"
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace TextFile {
 
@@ -22,13 +29,74 @@ QStringList SplitLines(const QString &text) {
   return lines;
 }
 
+std::optional<QByteArray> ReadRegular(const QString &path, qsizetype maxBytes) {
+  const QByteArray name = QFile::encodeName(path);
+  // A FIFO would make open wait for a writer and a device could read forever:
+  // look before opening, and look again at what was opened, in case the path
+  // changed in between (opening without waiting, so a FIFO put there late is
+  // no trap either).
+  struct stat info {};
+  if (name.isEmpty() || ::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    return std::nullopt;
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  QFile file;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+      !file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  // Grow as the file gives bytes: a stated size of 0 (as files the system
+  // makes up have) proves nothing, and a limit asks for no memory up front.
+  QByteArray bytes;
+  constexpr qsizetype kChunk = 64 * 1024;
+  while (bytes.size() < maxBytes) {
+    const qsizetype before = bytes.size();
+    const qsizetype want = std::min(kChunk, maxBytes - before);
+    bytes.resize(before + want);
+    const qint64 got = file.read(bytes.data() + before, want);
+    bytes.resize(before + std::max<qint64>(got, 0));
+    if (got < 0) return std::nullopt;
+    if (got == 0) break;
+  }
+  return bytes;
+}
+
+namespace {
+
+// Whether a file could take its place at `path`: its folder exists and nothing
+// but a regular file (or nothing at all) stands there. A FIFO or a device is
+// not replaced, nor is the target of a link to one.
+bool CanReplace(const QString &path) {
+  const QFileInfo info(path);
+  if (info.exists()) return info.isFile();
+  return QFileInfo(info.absolutePath()).isDir();
+}
+
+} // namespace
+
+bool Replace(const QString &path, QByteArrayView bytes) {
+  if (!CanReplace(path)) return false;
+  // Unbuffered: a write that fails fails here, not in a flush inside commit
+  // that would still put the short file in place. A file not committed is
+  // removed when `file` goes.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+  if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush() ||
+      file.error() != QFileDevice::NoError)
+    return false;
+  // Some file systems only find out at sync that the disk is full.
+  if (::fsync(file.handle()) != 0) return false;
+  return file.commit();
+}
+
 } // namespace TextFile
 
-bool TextReader::Open(const QString &path) {
+bool TextReader::Open(const QString &path, qsizetype maxBytes) {
   Close();
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  lines_ = TextFile::SplitLines(file.readAll());
+  const std::optional<QByteArray> bytes = TextFile::ReadRegular(path, maxBytes);
+  if (!bytes) return false;
+  lines_ = TextFile::SplitLines(*bytes);
   open_ = true;
   return true;
 }
@@ -45,39 +113,30 @@ void TextReader::Close() {
 }
 
 TextWriter::~TextWriter() {
-  if (file_) Close();
+  if (open_) Close();
 }
 
 bool TextWriter::Create(const QString &path) {
-  if (file_) Close();
-  failed_ = false;
-  file_ = new QSaveFile(path);
-  if (!file_->open(QIODevice::WriteOnly)) {
-    delete file_;
-    file_ = nullptr;
-    failed_ = true;
-    return false;
-  }
-  return true;
+  if (open_) Close();
+  bytes_.clear();
+  failed_ = !TextFile::CanReplace(path);
+  open_ = !failed_;
+  path_ = path;
+  return open_;
 }
 
 bool TextWriter::WriteLine(const QString &line) {
-  if (!file_ || failed_) return false;
-  QByteArray bytes = line.toUtf8();
-  bytes.append('\r');
-  if (file_->write(bytes) != bytes.size()) {
-    failed_ = true;
-    file_->cancelWriting();
-    return false;
-  }
+  if (!open_) return false;
+  bytes_.append(line.toUtf8());
+  bytes_.append('\r');
   return true;
 }
 
 bool TextWriter::Close() {
-  if (!file_) return false;
-  bool ok = !failed_ && file_->commit();
-  if (!ok) failed_ = true;
-  delete file_;
-  file_ = nullptr;
+  if (!open_) return false;
+  open_ = false;
+  const bool ok = TextFile::Replace(path_, bytes_);
+  bytes_.clear();
+  failed_ = !ok;
   return ok;
 }

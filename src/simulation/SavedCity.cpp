@@ -1,13 +1,12 @@
 #include "simulation/SavedCity.h"
 #include "platform/Dialogs.h"
+#include "platform/TextFile.h"
 #include "simulation/CityRules.h"
 #include "state/GlobalValues.h"
 #include "state/Language.h"
 #include "state/TileKinds.h"
 #include "state/WholeCity.h"
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <charconv>
 #include <cstring>
 #include <memory>
@@ -183,11 +182,7 @@ void CityRules::SaveCity() {
   // half-way. The text goes into a temporary file beside the chosen one, which
   // takes the chosen name only when every byte is written and on the disk; a
   // failure keeps the old file and the old name.
-  const QByteArray text = SavedCity::Encode(CityProperties);
-  QSaveFile out(path);
-  const bool written =
-      out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit();
-  if (!written) {
+  if (!TextFile::Replace(path, SavedCity::Encode(CityProperties))) {
     Dialogs::instance().Message(SavedCity::SaveFailedMessage());
     return;
   }
@@ -197,8 +192,8 @@ void CityRules::SaveCity() {
 }
 
 bool SavedCity::ReadFile(const QString &path, CityPropertiesData &city) {
-  QFile in(path);
-  return in.open(QIODevice::ReadOnly) && Decode(in.read(kMaxFileBytes), city);
+  const std::optional<QByteArray> text = TextFile::ReadRegular(path, kMaxFileBytes);
+  return text && Decode(*text, city);
 }
 
 bool CityRules::ReadSavedCity(const QString &file) {

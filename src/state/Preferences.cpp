@@ -80,7 +80,7 @@ QString FilePath() {
 
 PreferenceValues Read() {
   TextReader reader;
-  if (!reader.Open(FilePath())) return Defaults();
+  if (!reader.Open(FilePath(), kMaxFileBytes)) return Defaults();
   QStringList lines;
   for (int n = 1; n <= 9; ++n)
     lines << reader.ReadLine();

@@ -46,6 +46,9 @@ struct PreferenceValues {
 namespace Preferences {
 
 inline const QString kFileName = QStringLiteral("RadovozerUzoru.txt");
+// Reading stops here: nine short lines need far less, and a huge or endless
+// file costs no more than this.
+constexpr qsizetype kMaxFileBytes = 4096;
 
 // The settings of a missing file.
 PreferenceValues Defaults();
@@ -67,7 +70,8 @@ QString FilePath();
 // The file's settings; the defaults when it is missing or cannot be read.
 PreferenceValues Read();
 // Replaces the file with the nine lines, making its folder when needed; false
-// when it cannot be written (the old file, if any, is then left as it was).
+// when it cannot be written (the old file, if any, is then left byte for byte,
+// and something that is not a regular file is never replaced).
 bool Write(const PreferenceValues &values);
 
 // The settings in memory (GlobalValues) as the file records them. The pointer

@@ -1,11 +1,14 @@
 #include "platform/TextFile.h"
 #include "platform/AppPaths.h"
+#include "support/FileSizeLimit.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 TEST(TextFile, SplitsAtCrLfAndCrLf) {
   struct Case {
@@ -33,15 +36,15 @@ TEST(TextFile, ReaderGivesEmptyTextPastTheEndAndReportsOpening) {
   QTemporaryDir dir;
   const QString path = dir.filePath("prefs.txt");
   TextReader missing;
-  EXPECT_FALSE(missing.Open(path));
+  EXPECT_FALSE(missing.Open(path, 4096));
   EXPECT_EQ(missing.ReadLine(), "");
-  EXPECT_FALSE(TextReader(dir.path()).IsOpen()); // a folder is no text file
+  EXPECT_FALSE(TextReader(dir.path(), 4096).IsOpen()); // a folder is no text file
 
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write("English\rTrue\n\r\n5000");
   f.close();
-  TextReader r(path);
+  TextReader r(path, 4096);
   ASSERT_TRUE(r.IsOpen());
   for (const char *want : {"English", "True", "", "5000", "", ""})
     EXPECT_EQ(r.ReadLine(), want);
@@ -99,4 +102,71 @@ TEST(AppPaths, TheConfigurationFolderIsThePerUserOneUnlessSet) {
   EXPECT_EQ(AppPaths::ConfigDir(), "/tmp/elsewhere");
   AppPaths::SetConfigDir(QString());
   EXPECT_EQ(AppPaths::ConfigDir(), perUser);
+}
+
+namespace {
+
+QByteArray Bytes(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+void Put(const QString &path, const QByteArray &bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+} // namespace
+
+TEST(TextFile, ReadsAtMostTheLimitOfRegularFilesOnly) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("big.txt");
+  Put(path, QByteArray(200000, 'a') + "\rb\r");
+  EXPECT_EQ(TextFile::ReadRegular(path, 10), QByteArray(10, 'a'));
+  EXPECT_EQ(TextFile::ReadRegular(path, 1 << 20)->size(), 200003);
+  EXPECT_EQ(TextFile::ReadRegular(dir.filePath("none"), 10), std::nullopt);
+  EXPECT_EQ(TextFile::ReadRegular(dir.path(), 10), std::nullopt);
+  EXPECT_EQ(TextFile::ReadRegular("/dev/null", 10), std::nullopt);
+  // A file the system makes up states a size of 0 and still has bytes.
+  EXPECT_TRUE(TextFile::ReadRegular("/proc/self/status", 4096)->startsWith("Name:"));
+}
+
+TEST(TextFile, AFailedReplaceLeavesTheOldFileAndNoTemporaryFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("RadovozerUzoru.txt");
+  const QByteArray old = "True\rEnglish\r";
+  Put(path, old);
+  for (rlim_t limit : {rlim_t(0), rlim_t(5)}) { // nothing fits, or only a part
+    bool replaced = true;
+    {
+      FileSizeLimit full(limit);
+      replaced = TextFile::Replace(path, "False\rFinnish\rFalse\r");
+      TextWriter w(path);
+      w.WriteLine("False");
+      EXPECT_FALSE(w.Close());
+      EXPECT_TRUE(w.Failed());
+    }
+    EXPECT_FALSE(replaced) << limit;
+    EXPECT_EQ(Bytes(path), old) << limit;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"RadovozerUzoru.txt"});
+  }
+  EXPECT_TRUE(TextFile::Replace(path, "new"));
+  EXPECT_EQ(Bytes(path), "new");
+}
+
+TEST(TextFile, OnlyARegularFileIsReplaced) {
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath("fifo");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString link = dir.filePath("link");
+  ASSERT_TRUE(QFile::link(fifo, link));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+  for (const QString &path : {fifo, link, dir.filePath("folder")}) {
+    EXPECT_FALSE(TextFile::Replace(path, "x")) << path.toStdString();
+    EXPECT_FALSE(TextWriter(path).IsOpen()) << path.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo(fifo).isFile());
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System).size(), 2);
 }

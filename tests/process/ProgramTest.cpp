@@ -2,70 +2,14 @@
 // line, and the test driver (the game's own start-up with the real sound
 // system, jokva_exit_driver) for every way out and for the preferences of an
 // installed copy. Each child gets a temporary home folder.
+#include "process/ProgramFixture.h"
 #include "simulation/SavedCity.h"
 #include "state/CityProperties.h"
-#include "state/Preferences.h"
 
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QUrl>
-#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
-
-struct Finished {
-  QProcess::ExitStatus status = QProcess::CrashExit;
-  int code = -1;
-  QString out;
-  QString err;
-};
-
-class ProgramTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    ASSERT_TRUE(home.isValid());
-    ASSERT_TRUE(program.isValid());
-  }
-
-  Finished Run(const QString &executable, const QStringList &arguments) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
-    env.insert("XDG_CACHE_HOME", home.filePath(".cache"));
-    process.setProcessEnvironment(env);
-    process.start(executable, arguments);
-    Finished f;
-    if (!process.waitForFinished(15000)) {
-      process.kill();
-      process.waitForFinished();
-      ADD_FAILURE() << "still running after 15 s: " << arguments.join(' ').toStdString();
-    }
-    f.status = process.exitStatus();
-    f.code = process.exitCode();
-    f.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    f.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return f;
-  }
-  Finished Game(const QStringList &arguments) { return Run(JOKVA_PROGRAM, arguments); }
-  // The driver with the program's folder and the per-user folder.
-  Finished Driver(const QString &way, const QString &programDir, const QStringList &more = {}) {
-    return Run(JOKVA_EXIT_DRIVER, QStringList{way, programDir, ConfigDir()} + more);
-  }
-
-  QString ConfigDir() const { return home.filePath(".config/cityofjokva"); }
-  void WritePreferences(const QByteArray &lines) {
-    QFile f(program.filePath(Preferences::kFileName));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(lines);
-  }
-
-  QTemporaryDir home;
-  QTemporaryDir program;
-};
 
 // Sounds off: the start-up sets the volume of all nine, which loads them.
 const QByteArray kSoundsOff = "False\rEnglish\rFalse\rFalse\r0\r5000\rFalse\rFalse\rTrue\r";

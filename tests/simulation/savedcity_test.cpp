@@ -1,13 +1,12 @@
 #include "simulation/SavedCity.h"
 #include "support/CityFixture.h"
 #include "support/FakeDialogs.h"
+#include "support/FileSizeLimit.h"
 #include <QByteArrayList>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 
@@ -287,16 +286,11 @@ TEST_F(SavedCityTest, AFailedSaveKeepsTheOldFileAndName) {
   WriteBytes(path, old);
 
   // Let no file grow beyond 4 KB while saving: the write fails half-way.
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   dialogs.saveAnswers.push_back(path);
-  rules.SaveCity();
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  {
+    FileSizeLimit full(4096);
+    rules.SaveCity();
+  }
 
   EXPECT_EQ(ReadBytes(path), old);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.jvs"});
