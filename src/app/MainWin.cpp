@@ -117,6 +117,10 @@ void MainWin::CreateControls() {
   Canvas7 = Canvas::Place(content, QStringLiteral("Canvas7"), 79, 289, 130, 34);
   Canvas7->Paint = [this](Graphics &g) { Canvas7_Paint(g); };
   Canvas7->MouseDown = [this](int, int) { return Canvas7_MouseDown(); };
+
+  // The player comes back from another window, where the options may have
+  // saved another language.
+  WhenActivated(this, [this] { RepaintLanguageButtons(); });
 }
 
 void MainWin::Event_Open() {
@@ -151,12 +155,18 @@ void MainWin::Canvas7_Paint(Graphics &g) {
   g.DrawPicture(ByLanguage(&tietoja_kuvake, &tietojaFI_kuvake), 0, 0);
 }
 
+std::array<Canvas *, 5> MainWin::LanguageButtons() const {
+  return {Canvas4, Canvas2, Canvas3, Canvas5, Canvas7};
+}
+
 void MainWin::DrawLanguageButtons() {
-  Canvas4_Paint(Canvas4->graphics());
-  Canvas2_Paint(Canvas2->graphics());
-  Canvas3_Paint(Canvas3->graphics());
-  Canvas5_Paint(Canvas5->graphics());
-  Canvas7_Paint(Canvas7->graphics());
+  for (Canvas *button : LanguageButtons())
+    button->Paint(button->graphics());
+}
+
+void MainWin::RepaintLanguageButtons() {
+  for (Canvas *button : LanguageButtons())
+    button->Invalidate();
 }
 
 bool MainWin::langOpt_MouseDown(int index) {

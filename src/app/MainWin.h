@@ -64,8 +64,13 @@ private:
   MainWin();
   void Layout();
   void CreateControls();
+  // The five buttons whose pictures follow the language: start, load,
+  // options, quit and credits, in that order.
+  std::array<Canvas *, 5> LanguageButtons() const;
   // Draws the five language-dependent buttons' pictures now.
   void DrawLanguageButtons();
+  // Paints the five language-dependent buttons again at the next repaint.
+  void RepaintLanguageButtons();
 };
 
 // The start window, built (its controls, then its open event) and shown when

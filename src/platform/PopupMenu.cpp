@@ -1,6 +1,8 @@
 #include "platform/PopupMenu.h"
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QWheelEvent>
 
 PopupMenu::PopupMenu(QWidget *parent, const QString &name) : QComboBox(parent) {
@@ -33,6 +35,30 @@ void PopupMenu::SetListIndex(int row) {
     setCurrentIndex(row);
   }
   if (Change) Change();
+}
+
+QRect PopupMenu::TextField() const {
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  // The style draws the text one pixel in from either side of its field.
+  return style()
+      ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
+      .adjusted(1, 0, -1, 0);
+}
+
+QString PopupMenu::ShownText() const {
+  return fontMetrics().elidedText(currentText(), Qt::ElideRight, TextField().width());
+}
+
+void PopupMenu::paintEvent(QPaintEvent *) {
+  // As the combo box paints itself, with the shown text in place of the row's.
+  QStylePainter painter(this);
+  painter.setPen(palette().color(QPalette::Text));
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  painter.drawComplexControl(QStyle::CC_ComboBox, option);
+  option.currentText = ShownText();
+  painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void PopupMenu::wheelEvent(QWheelEvent *event) {

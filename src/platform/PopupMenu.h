@@ -7,7 +7,8 @@
 // selects a row or raises Change: ListIndex stays -1 until the program or the
 // player picks a row. Change is raised by SetListIndex (only when the row
 // changes) and when the player chooses a row. It takes no focus and ignores
-// the mouse wheel, so keys and wheel turns never change the row.
+// the mouse wheel, so keys and wheel turns never change the row. A row too
+// wide for the closed menu is shown cut with an ellipsis, never mid-letter.
 class PopupMenu : public QComboBox {
   Q_OBJECT
 public:
@@ -27,7 +28,15 @@ public:
 
   std::function<void()> Change;
 
+  // Where the closed menu shows the selected row's text, in its own
+  // coordinates.
+  QRect TextField() const;
+  // The selected row's text as the closed menu shows it: ended with "…" where
+  // it would not fit the text field whole. The open list shows every row whole.
+  QString ShownText() const;
+
 protected:
+  void paintEvent(QPaintEvent *event) override;
   void wheelEvent(QWheelEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
 };

@@ -49,6 +49,8 @@ GameWindow::GameWindow() : QMainWindow(nullptr) {
   if (!GlobalValues.arpa) GlobalValues.arpa = std::make_shared<Random>();
   KeyState::Install(); // the arrow keys are tested by their held state
   BuildControls();
+  // The player comes back from another window, where a setting may have changed.
+  WhenActivated(this, [this] { RepaintPanels(); });
   MenuBar1(this); // the game's menu bar, with no handlers of this window
   // Not resizable: the window keeps the size of its content and menu bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);

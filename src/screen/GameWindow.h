@@ -239,12 +239,13 @@ public:
   bool lataaNappi_MouseDown(int x, int y);
   bool kartta3x_nappi_MouseDown(int x, int y);
   bool quitNappi_MouseDown(int x, int y);
-  // Paints the panels and the seven pictures again, so that a language chosen
-  // in another window shows; done whenever the window becomes active.
+  // Paints the panels, the seven pictures and the grid and simple-view
+  // buttons again from the settings of the moment, so that a language or grid
+  // setting saved in another window shows; done whenever the window becomes
+  // active.
   void RepaintPanels();
 
 protected:
-  void changeEvent(QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
 

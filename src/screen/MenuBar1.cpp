@@ -45,8 +45,11 @@ std::vector<QAction *> &Items() {
       action->setObjectName(QString::fromLatin1(row.name));
       action->setSeparator(QLatin1String(row.caption) == QLatin1String("-"));
       if (*row.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
-      action->setEnabled(true);
-      if (QLatin1String(row.name) == QLatin1String("FileQuit")) {
+      const bool quit = QLatin1String(row.name) == QLatin1String("FileQuit");
+      // An item that does nothing is greyed, so that no player believes that
+      // choosing it (Save above all) did something.
+      action->setEnabled(quit);
+      if (quit) {
         // The framework's own quit: it ends the program at once, unsaved.
         action->setMenuRole(QAction::QuitRole);
         QObject::connect(action, &QAction::triggered, [] { QCoreApplication::quit(); });

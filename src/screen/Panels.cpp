@@ -7,7 +7,6 @@
 #include "screen/WindowHooks.h"
 #include "state/GlobalValues.h"
 #include "state/Language.h"
-#include <QEvent>
 #include <QPainter>
 
 namespace {
@@ -95,14 +94,7 @@ void GameWindow::WirePanelButtons() {
 
 void GameWindow::RepaintPanels() {
   centralWidget()->update();
-  for (Canvas *canvas :
-       {Canvas2, Canvas3, Canvas4, tallennaNappi, lataaNappi, kartta3x_nappi, quitNappi})
+  for (Canvas *canvas : {Canvas2, Canvas3, Canvas4, tallennaNappi, lataaNappi, kartta3x_nappi,
+                         quitNappi, gridNappi, viewNappi})
     canvas->Invalidate();
-}
-
-void GameWindow::changeEvent(QEvent *event) {
-  // The player comes back from another window, where the language may have
-  // changed.
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) RepaintPanels();
-  QMainWindow::changeEvent(event);
 }

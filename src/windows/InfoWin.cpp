@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Graphics.h"
 #include "platform/StaticText.h"
+#include "platform/WindowPlace.h"
 #include "state/CityProperties.h"
 #include "state/Colours.h"
 #include "state/GlobalValues.h"
@@ -41,6 +42,9 @@ void InfoWin::CreateControls() {
 
   Canvas1 = Canvas::Place(this, QStringLiteral("Canvas1"), 20, 56, 208, 208);
   Canvas1->Paint = [this](Graphics &g) { Canvas1_Paint(g); };
+  // Back in front after the language changed or a census ran elsewhere, the
+  // window shows the building anew.
+  WhenActivated(this, [this] { Canvas1->Invalidate(); });
 
   // Nothing reads the description back, so the player cannot edit it; it
   // takes no focus, so Return always reaches "Ok!".

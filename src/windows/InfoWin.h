@@ -8,8 +8,9 @@ class QPlainTextEdit;
 // The building information window: the picture of a kind, its name, its long
 // description, the people living in the building and the kind's web link.
 // Everything it shows is rebuilt from showID and theruutu at every paint of the
-// picture area, in the language of that moment. There is at most one; reach it
-// through infoWin(). It changes nothing in the game.
+// picture area, in the language of that moment; the area is painted again
+// whenever the window is shown or becomes active. There is at most one; reach
+// it through infoWin(). It changes nothing in the game.
 class InfoWin : public SecondaryDialog {
   Q_OBJECT
 public:

@@ -3,12 +3,15 @@
 #include "platform/StaticText.h"
 #include "state/Preferences.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -54,6 +57,29 @@ MainWin *OpenStartWindow() {
   MainWin *w = mainWin();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
   return w;
+}
+
+// The options opened with the start window's button, `change` made by the
+// player, and Save pressed.
+void SaveOptions(MainWin *w, const std::function<void(PrefWin *)> &change) {
+  QTest::mouseClick(w->Canvas3, Qt::LeftButton);
+  ASSERT_TRUE(prefWinExists());
+  PrefWin *options = prefWin();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(options)) << "the player has left the other windows";
+  change(options);
+  QTest::mouseClick(options->PushButton1, Qt::LeftButton);
+  ASSERT_FALSE(prefWinExists());
+}
+
+// A check box or radio button clicked on its mark.
+void Tick(QAbstractButton *button) {
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, button->height() / 2));
+}
+
+// The player goes back to `window`: the window system makes it the active one.
+void ComeBackTo(QWidget *window) {
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 }
 
 // A copy of the city for comparing before and after.
@@ -147,6 +173,50 @@ TEST_F(MainWinTest, AFlagRedrawsTheButtonsAtOnceAndRewritesTheFile) {
   EXPECT_EQ(stored.gameLanguage, "English");
   EXPECT_EQ(stored.thespeed, kSpeedFast) << "the fast choice survives";
   EXPECT_EQ(stored.pointerColour, PointerColour::White);
+}
+
+TEST_F(MainWinTest, ButtonsFollowALanguageSavedInTheOptionsWhenThePlayerComesBack) {
+  const struct {
+    int radio; // OptLanguage: 0 Finnish, 1 English
+    const char *language;
+  } rows[] = {{0, "Finnish"}, {1, "English"}};
+  MainWin *w = OpenStartWindow();
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.language);
+    SaveOptions(w, [&](PrefWin *options) { Tick(options->OptLanguage[row.radio]); });
+    ASSERT_EQ(GlobalValues.gameLanguage, row.language);
+    ComeBackTo(w);
+    const bool finnish = row.radio == 0;
+    const QImage shot = Grab(w, QStringLiteral("mainWin_back_%1.png").arg(row.language));
+    for (const Button &b : kButtons)
+      EXPECT_TRUE(
+          Shows(shot, w->centralWidget(), w->*b.canvas, finnish ? b.finnish() : b.english()))
+          << (w->*b.canvas)->objectName().toStdString();
+  }
+}
+
+// The overlay keeps its draw order; the button shows the saved setting, and
+// the next click goes by the overlay.
+TEST_F(MainWinTest, TheGridButtonShowsTheGridSavedInTheOptionsWhenThePlayerComesBack) {
+  MainWin *w = OpenStartWindow();
+  QTest::mouseClick(w->Canvas4, Qt::LeftButton);
+  GameWindow *game = Window1();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(game));
+  ASSERT_FALSE(GlobalValues.gridOption);
+  EXPECT_TRUE(Shows(game->centralWidget()->grab().toImage(), game->centralWidget(), game->gridNappi,
+                    grid_nappi()));
+
+  SaveOptions(w, [](PrefWin *options) { Tick(options->OptGrid); });
+  ASSERT_TRUE(GlobalValues.gridOption);
+  ComeBackTo(game);
+  EXPECT_TRUE(Shows(game->centralWidget()->grab().toImage(), game->centralWidget(), game->gridNappi,
+                    grid_nappi2()));
+  EXPECT_EQ(game->gridi->Priority, 0) << "the overlay stays hidden";
+
+  QTest::mouseClick(game->gridNappi, Qt::LeftButton);
+  EXPECT_EQ(game->gridi->Priority, 50);
+  EXPECT_TRUE(GlobalValues.gridOption);
+  EXPECT_TRUE(Holds(game->gridNappi, grid_nappi2()));
 }
 
 TEST_F(MainWinTest, AFlagWithAnUnwritableFileStillChangesTheLanguage) {

@@ -1,10 +1,12 @@
 #include "AppFixture.h"
+#include "platform/Canvas.h"
 #include "screen/MenuBar1.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QTimer>
 
 TEST(MenuBar1Test, MenusItemsCaptionsAndShortcutsInOrder) {
@@ -35,7 +37,7 @@ TEST(MenuBar1Test, MenusItemsCaptionsAndShortcutsInOrder) {
     EXPECT_EQ(fileItems[i]->objectName(), file[i].name);
     EXPECT_EQ(fileItems[i]->text(), file[i].caption);
     EXPECT_EQ(fileItems[i]->shortcut(), QKeySequence(file[i].shortcut)) << file[i].name;
-    EXPECT_TRUE(fileItems[i]->isEnabled());
+    EXPECT_EQ(fileItems[i]->isEnabled(), i == 3) << "only Quit acts: " << file[i].name;
   }
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(editItems[i]->objectName(), edit[i].name);
@@ -76,6 +78,40 @@ TEST(MenuBar1Test, ItemsOtherThanQuitDoNothing) {
     MenuBar1Item(name)->trigger();
   EXPECT_EQ(CityProperties.cash, 1234);
   EXPECT_EQ(GlobalValues.defaultName, "Jokva");
+}
+
+using MenuBar1WindowsTest = AppTest;
+
+// The player's view: in the start window and in the game window every item but
+// Quit is greyed, and its shortcut does nothing.
+TEST_F(MenuBar1WindowsTest, EveryItemButQuitIsGreyedInBothWindows) {
+  MainWin *start = mainWin();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(start));
+  QTest::mouseClick(start->Canvas4, Qt::LeftButton); // starts a game
+  ASSERT_TRUE(Window1Exists());
+  GameWindow *game = Window1();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(game));
+
+  for (QMainWindow *window : std::initializer_list<QMainWindow *>{start, game}) {
+    SCOPED_TRACE(window->objectName().toStdString());
+    int items = 0;
+    for (QAction *menu : window->menuBar()->actions()) {
+      EXPECT_TRUE(menu->isEnabled()) << "the menus themselves open";
+      for (QAction *item : menu->menu()->actions()) {
+        if (item->isSeparator()) continue;
+        ++items;
+        EXPECT_EQ(item->isEnabled(), item->objectName() == "FileQuit")
+            << item->objectName().toStdString();
+      }
+    }
+    EXPECT_EQ(items, 10);
+  }
+
+  QTest::keyClick(game, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(game, Qt::Key_L, Qt::ControlModifier);
+  EXPECT_TRUE(dialogs.saveProposals.isEmpty()) << "Ctrl+S asks for no file";
+  EXPECT_EQ(dialogs.openCalls, 0);
+  EXPECT_TRUE(game->isVisible());
 }
 
 TEST(MenuBar1Test, QuitEndsTheEventLoop) {

@@ -9,6 +9,7 @@
 #include "state/Messages.h"
 #include "state/Preferences.h"
 #include "state/TileKinds.h"
+#include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -59,6 +60,14 @@ protected:
   }
 
   void Tool(int k) { QTest::mouseClick(w->napit[k], Qt::LeftButton, {}, QPoint(20, 20)); }
+  // A new game window opened in `language`, the first closed and deleted.
+  void ReopenIn(const char *language) {
+    CloseWindow1();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    GlobalValues.gameLanguage = QString::fromUtf8(language);
+    w = Window1();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  }
   // Qt passes on only moves that change the position: a step beside the
   // target first, inside the same cell.
   void MoveOnSurface(QPoint p) {
@@ -244,23 +253,70 @@ TEST_F(MapToolsTest, SelectorsAndPriceLineInBothLanguages) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.language);
-    CloseWindow1();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    GlobalValues.gameLanguage = QString::fromUtf8(c.language);
-    GameWindow *g = Window1();
-    ASSERT_EQ(g->objekti->ListCount(), 1);
-    EXPECT_EQ(g->objekti->List(0), QString::fromUtf8(c.landmark));
-    EXPECT_EQ(g->objekti->ListIndex(), 0);
-    ASSERT_EQ(g->objekti2->ListCount(), 3);
+    ReopenIn(c.language);
+    ASSERT_EQ(w->objekti->ListCount(), 1);
+    EXPECT_EQ(w->objekti->List(0), QString::fromUtf8(c.landmark));
+    EXPECT_EQ(w->objekti->ListIndex(), 0);
+    ASSERT_EQ(w->objekti2->ListCount(), 3);
     for (int r = 0; r < 3; ++r)
-      EXPECT_EQ(g->objekti2->List(r), QString::fromUtf8(c.terminals[r]));
-    EXPECT_EQ(g->objekti2->ListIndex(), 0);
-    EXPECT_FALSE(g->objekti2->Enabled());
-    EXPECT_EQ(g->hintaTxt->Text(), QString::fromUtf8(c.price));
-    QTest::mouseClick(g->napit[18], Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(g->hintaTxt->Text(), QString::fromUtf8(c.price).replace("0", "1100"));
+      EXPECT_EQ(w->objekti2->List(r), QString::fromUtf8(c.terminals[r]));
+    EXPECT_EQ(w->objekti2->ListIndex(), 0);
+    EXPECT_FALSE(w->objekti2->Enabled());
+    EXPECT_EQ(w->hintaTxt->Text(), QString::fromUtf8(c.price));
+    QTest::mouseClick(w->napit[18], Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(w->hintaTxt->Text(), QString::fromUtf8(c.price).replace("0", "1100"));
   }
-  w = Window1();
+}
+
+// A name wider than its selector ends in "…" there, cut between letters; the
+// open list shows the whole names.
+TEST_F(MapToolsTest, NamesTooWideForASelectorEndInAnEllipsis) {
+  struct Case {
+    const char *language;
+    PopupMenu *GameWindow::*selector;
+    int row;
+    const char *name;
+    bool cut;
+  } cases[] = {
+      {"English", &GameWindow::objekti2, 0, "Container terminal", true},
+      {"English", &GameWindow::objekti2, 2, "Grain terminal", true},
+      {"Finnish", &GameWindow::objekti, 0, "Kaupungintalo", true},
+      {"English", &GameWindow::objekti, 8, "Orrenius art museum", true},
+      {"English", &GameWindow::objekti, 0, "Town hall", false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    ReopenIn(c.language);
+    if (c.row > 0 && c.selector == &GameWindow::objekti) w->rules.NewSpecials(9);
+    PopupMenu *menu = w->*c.selector;
+    menu->SetListIndex(c.row);
+    const QString name = QString::fromUtf8(c.name);
+    ASSERT_EQ(menu->List(c.row), name);
+
+    const QString shown = menu->ShownText();
+    const QFontMetrics metrics = menu->fontMetrics();
+    const int room = menu->TextField().width();
+    EXPECT_TRUE(menu->rect().contains(menu->TextField()));
+    EXPECT_EQ(metrics.horizontalAdvance(name) > room, c.cut);
+    EXPECT_LE(metrics.horizontalAdvance(shown), room);
+    if (c.cut) {
+      EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+      EXPECT_TRUE(name.startsWith(shown.chopped(1))) << shown.toStdString();
+    } else {
+      EXPECT_EQ(shown, name);
+    }
+
+    // The open list: every row whole, as wide as its name needs.
+    menu->showPopup();
+    QAbstractItemView *list = menu->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    for (int r = 0; r < menu->ListCount(); ++r) {
+      const QModelIndex index = list->model()->index(r, 0);
+      EXPECT_EQ(index.data().toString(), menu->List(r));
+      EXPECT_GE(list->visualRect(index).width(), list->sizeHintForIndex(index).width()) << r;
+    }
+    menu->hidePopup();
+  }
 }
 
 // --- Pointer tracking ---

@@ -132,6 +132,30 @@ TEST_F(InfoWinTest, AnOpenWindowFollowsTheLanguageAndTheCensusAtItsNextPaint) {
   EXPECT_EQ(w->esittely->toPlainText(), QStringLiteral("B. Asukkaita: 4"));
 }
 
+// The player leaves the window open and plays on in the game window, where the
+// language changes and the building's residents change as a census changes
+// them, then comes back to it.
+TEST_F(InfoWinTest, AnOpenWindowFollowsTheLanguageAndTheCensusWhenThePlayerComesBack) {
+  GameWindow *game = OpenGame();
+  Dress(kTestKind, 52, QStringLiteral("House"), QStringLiteral("Talo"), QStringLiteral("A."),
+        QStringLiteral("B."));
+  CityProperties.id[kTile] = kTestKind;
+  CityProperties.residents[kTile] = 3;
+  InfoWin *w = PressInfo(kTile);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  EXPECT_EQ(w->esittely->toPlainText(), QStringLiteral("A. Residents: 3"));
+
+  game->activateWindow(); // the window system makes each active in turn
+  ASSERT_TRUE(QTest::qWaitForWindowActive(game));
+  GlobalValues.gameLanguage = QStringLiteral("Finnish");
+  CityProperties.residents[kTile] = 4;
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  w->grab(); // what the player sees now
+  EXPECT_EQ(w->otsikko->Text(), QStringLiteral("Talo"));
+  EXPECT_EQ(w->esittely->toPlainText(), QStringLiteral("B. Asukkaita: 4"));
+}
+
 TEST_F(InfoWinTest, OneWindowShownAgainWithTheNewBuildingUntilOkClosesIt) {
   Dress(kTestKind, 52, QStringLiteral("House"), QString(), QString(), QString());
   Dress(kTestKind + 1, 104, QStringLiteral("School"), QString(), QString(), QString());
