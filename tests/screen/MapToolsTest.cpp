@@ -404,6 +404,40 @@ TEST_F(MapToolsTest, APressActsOnlyInsideTheMapArea) {
   }
 }
 
+// Only the left button acts on the map surface: the others press, drag and
+// release nothing, also while a left-button gesture is under way.
+TEST_F(MapToolsTest, OnlyTheLeftButtonActsOnTheMap) {
+  OpenLand(100, 100);
+  Tool(0);
+  const int swoofs = Swoofs();
+  for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+    SCOPED_TRACE(int(button));
+    Hover(10, 10);
+    QTest::mousePress(w->ss1, button, {}, Centre(10, 10));
+    EXPECT_FALSE(w->clickOn);
+    QTest::mouseMove(w->ss1, Centre(12, 12));
+    QTest::mouseRelease(w->ss1, button, {}, Centre(12, 12));
+  }
+  for (int r = 9; r <= 13; ++r)
+    for (int c = 9; c <= 13; ++c)
+      EXPECT_EQ(CityProperties.id[Tile(c, r)], kindLand1) << c << "," << r;
+  EXPECT_EQ(CityProperties.cash, 1500);
+  EXPECT_EQ(Swoofs(), swoofs);
+
+  Press(10, 10);
+  Drag(11, 11);
+  QTest::mousePress(w->ss1, Qt::RightButton, {}, Centre(11, 11));
+  QTest::mouseRelease(w->ss1, Qt::RightButton, {}, Centre(11, 11));
+  EXPECT_TRUE(w->clickOn) << "the gesture goes on";
+  EXPECT_EQ(CityProperties.id[Tile(11, 11)], kindLand1);
+  Drag(12, 12);
+  Release(12, 12);
+  for (int r = 10; r <= 12; ++r)
+    for (int c = 10; c <= 12; ++c)
+      EXPECT_EQ(CityProperties.id[Tile(c, r)], kindHousePlot) << c << "," << r;
+  EXPECT_EQ(CityProperties.cash, 1500 - 9 * 10);
+}
+
 TEST_F(MapToolsTest, ALandmarkThatStandsIsRefused) {
   OpenLand(100, 100);
   CityProperties.specialsMade[0] = true;
