@@ -264,16 +264,18 @@ void SpriteSurface::paintEvent(QPaintEvent *) {
 }
 
 void SpriteSurface::mousePressEvent(QMouseEvent *event) {
+  // Only the left button presses; the others do nothing here.
   const QPoint pos = event->position().toPoint();
-  dragging_ = MouseDown ? MouseDown(pos.x(), pos.y()) : false;
+  if (event->button() == Qt::LeftButton)
+    dragging_ = MouseDown ? MouseDown(pos.x(), pos.y()) : false;
   event->accept();
 }
 
 void SpriteSurface::mouseMoveEvent(QMouseEvent *event) {
   const QPoint pos = event->position().toPoint();
-  if (event->buttons() != Qt::NoButton) {
+  if (event->buttons() & Qt::LeftButton) {
     if (dragging_ && MouseDrag) MouseDrag(pos.x(), pos.y());
-  } else if (MouseMove) {
+  } else if (event->buttons() == Qt::NoButton && MouseMove) {
     MouseMove(pos.x(), pos.y());
   }
   event->accept();
@@ -281,7 +283,7 @@ void SpriteSurface::mouseMoveEvent(QMouseEvent *event) {
 
 void SpriteSurface::mouseReleaseEvent(QMouseEvent *event) {
   const QPoint pos = event->position().toPoint();
-  if (dragging_ && event->buttons() == Qt::NoButton) {
+  if (dragging_ && event->button() == Qt::LeftButton) {
     dragging_ = false;
     if (MouseUp) MouseUp(pos.x(), pos.y());
   }

@@ -50,8 +50,9 @@ public:
   // a notch is kept for the next turn). Surface coordinates.
   std::function<void(int x, int y)> MouseMove;
   std::function<void(int x, int y, int dx, int dy)> MouseWheel;
-  // A press; its result decides whether the drag and the release of that
-  // press are passed on. Surface coordinates.
+  // A press of the left button (the other buttons do nothing); its result
+  // decides whether the drag (moves with the left button held) and the
+  // release of that button are passed on. Surface coordinates.
   std::function<bool(int x, int y)> MouseDown;
   std::function<void(int x, int y)> MouseDrag;
   std::function<void(int x, int y)> MouseUp;

@@ -14,6 +14,7 @@
 #include "state/TileKinds.h"
 #include <QCloseEvent>
 #include <QLayout>
+#include <utility>
 
 namespace {
 // The one game window, or nullptr. Set before the controls are built, since
@@ -107,7 +108,8 @@ void GameWindow::ResetTool() {
 }
 
 void GameWindow::CancelDrag() {
-  clickOn = false;
+  // A release now fills nothing, so the gesture's preview goes too.
+  if (std::exchange(clickOn, false)) ShowPreview();
 }
 
 // --- Read-outs, lists and other windows ---

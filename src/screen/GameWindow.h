@@ -5,8 +5,10 @@
 #include "simulation/CityRules.h"
 #include "simulation/GameScreen.h"
 #include <QMainWindow>
+#include <QPoint>
 #include <array>
 #include <memory>
+#include <optional>
 
 class Canvas;
 class Graphics;
@@ -165,17 +167,43 @@ public:
   // Points the pointer fields at view column c, row r: ruutusx, ruutusy,
   // ruutuSelected and ruutuOnMap; moves the cursor there.
   void PointAtCell(int c, int r);
-  // PointAtCell for the cell under surface pixel (x, y); gives its number.
+  // PointAtCell for the cell under surface pixel (x, y), kept as the
+  // pointer's last place; gives the cell's number.
   int PointAtPixel(int x, int y);
+  // The pointer's last place over the surface (surface pixels); none before
+  // the pointer has been over the map.
+  std::optional<QPoint> lastPointer;
+  // After the view origin moved: points again at the pointer's last place, so
+  // the cursor keeps its cell and the pointer fields name the tile the cell
+  // now shows; a gesture's press cell and preview follow the view too.
+  void PointAgain();
   // The cursor frame at cell n, shifted left by its footprint frame.
   void PlaceCursor(int n);
 
   // --- Map clicks, drags and release (MapGestures.cpp) ---
   // Window content coordinates; the map area is 326..966 x 14..494.
-  bool startOnMap = false; // the press of this gesture was on a map tile
+  bool startOnMap = false;  // the press of this gesture was on a map tile
+  bool dragOutside = false; // the gesture's pointer has left the map area
   bool Event_MouseDown(int x, int y);
   void Event_MouseDrag(int x, int y);
   void Event_MouseUp(int x, int y);
+  // The view cells between which a release now fills: the press cell and
+  // the pointer's cell, or the nearest cell to it that shows a tile of the
+  // map. Both 0 when a release would fill nothing.
+  struct AreaCells {
+    int from = 0, to = 0;
+  };
+  AreaCells GestureArea() const;
+  // The end of the gesture's area: the pointer's cell held to the tiles of
+  // the map in view (0 when the view shows none).
+  int AreaEnd() const;
+  // The area preview of a zoning or road gesture: exactly what a release now
+  // would fill, or nothing. Other tools leave it alone.
+  void ShowPreview();
+  // After the view origin moved during a gesture: the press cell becomes the
+  // press tile's new place in the view (held to the view), and the preview
+  // follows.
+  void FollowPressTile();
   // Sends presses on the window's backdrop, and on the scroll bars' pixels
   // that still belong to the map area, to the window's own mouse events.
   void RouteWindowPresses(QWidget *board);
@@ -195,7 +223,7 @@ public:
   // clicked map position. Returns false: no drag follows.
   bool karttakuva_MouseDown(int x, int y);
   // Brings tile t (1..62500) into view cell (16, 16) and redraws; the cursor
-  // stays where it is.
+  // keeps its cell, which now shows another tile.
   void MoveTo(int t);
   // Moves the view origin to (x, y) and redraws the view once: through the
   // bars' handlers when a bar moved, else here.
@@ -256,6 +284,10 @@ private:
   void WirePanelButtons();
   void StartNextTrack();
   void DrawViewMarker();
+  // The one place where the view origin is written: every mover (the bars'
+  // handlers, SetViewOrigin and through it the keys, the maps, MoveTo and the
+  // move to an explosion) comes here, and a moved origin points again.
+  void PlaceOrigin(int x, int y);
   // UpdateSprites and a frame of the surface at once.
   void RedrawView();
 };

@@ -4,6 +4,7 @@
 #include "screen/GameWindow.h"
 #include "screen/MapPointer.h"
 #include "screen/WindowHooks.h"
+#include "simulation/ViewCells.h"
 #include "state/CityProperties.h"
 #include "state/GlobalValues.h"
 #include "state/Messages.h"
@@ -12,6 +13,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWidget>
+#include <utility>
 
 namespace {
 
@@ -25,6 +27,11 @@ constexpr int kToolSpecials = 5;
 constexpr int kToolInfo = 6;
 constexpr int kToolForest = 12;
 constexpr int kToolOldTown = 19;
+
+// The tools whose drag previews and fills a rectangle (the Roads tool: a line).
+bool ZonesRectangle(const std::array<bool, 23> &valinta) {
+  return valinta[kToolHouse] || valinta[kToolApartment] || valinta[kToolOldTown];
+}
 
 constexpr int kBridgeAtPress = 30;
 constexpr int kBridgeWhileDragging = 25;
@@ -117,26 +124,61 @@ bool GameWindow::Event_MouseDown(int x, int y) {
   startX = ruutusx;
   startY = ruutusy;
   startOnMap = onMap;
+  dragOutside = false;
   return true;
 }
 
+int GameWindow::AreaEnd() const {
+  return NearestShownCell(ruutusx, ruutusy, xposition, yposition);
+}
+
+GameWindow::AreaCells GameWindow::GestureArea() const {
+  const bool zoning = ZonesRectangle(valinta) || valinta[kToolRoads];
+  const int end = AreaEnd();
+  // Only a gesture begun on a tile fills, and only while its pointer is over
+  // the map area; the press cell always shows a tile when the end does.
+  if (!zoning || !clickOn || !startOnMap || dragOutside || !end) return {};
+  return {startX + 32 * startY, end};
+}
+
+void GameWindow::ShowPreview() {
+  const bool rectangle = ZonesRectangle(valinta);
+  if (!rectangle && !valinta[kToolRoads]) return;
+  const auto [from, to] = GestureArea();
+  // A road is laid only along one view row or column.
+  if (to && (rectangle || CellColumn(from) == CellColumn(to) || CellRow(from) == CellRow(to)))
+    MakeSelection();
+  else
+    aluesprite->Image = tyhja();
+}
+
+void GameWindow::FollowPressTile() {
+  if (!clickOn || !startOnMap) return;
+  const int cell = NearestShownCell(TileColumn(startZone) + 1 - xposition,
+                                    TileRow(startZone) - yposition, xposition, yposition);
+  if (cell) {
+    startX = CellColumn(cell);
+    startY = CellRow(cell);
+  }
+  ShowPreview();
+}
+
 void GameWindow::Event_MouseDrag(int x, int y) {
-  if (!InMapArea(x, y)) return;
+  if (!InMapArea(x, y)) {
+    // Cursor, tile and cell keep their last values; a release out here fills
+    // nothing, so nothing is previewed until the pointer comes back.
+    if (!std::exchange(dragOutside, true)) ShowPreview();
+    return;
+  }
+  const bool back = std::exchange(dragOutside, false);
   currentZone = PointAtPixel(x - kMapLeft, y - kMapTop);
-  if (currentZone == prevZone) return;
+  const bool entered = currentZone != prevZone;
+  if (entered || back) ShowPreview();
+  if (!entered) return;
   prevZone = currentZone;
   if (!ruutuOnMap) return;
 
   const int t = ruutuSelected;
-  // The preview shows what the release will fill.
-  if (startOnMap && (valinta[kToolHouse] || valinta[kToolApartment] || valinta[kToolOldTown]))
-    MakeSelection();
-  if (startOnMap && valinta[kToolRoads]) {
-    if (startY == ruutusy || startX == ruutusx)
-      MakeSelection();
-    else
-      aluesprite->Image = tyhja();
-  }
   if (valinta[kToolForest] && rules.PlantTree(t, Price())) UpdateSprites();
   if (valinta[kToolRoads] && rules.MakeBridge(t, kBridgeWhileDragging)) UpdateSprites();
   if (valinta[kToolEmpty]) rules.DeleteZone(t);
@@ -144,15 +186,12 @@ void GameWindow::Event_MouseDrag(int x, int y) {
 
 void GameWindow::Event_MouseUp(int x, int y) {
   auto &city = CityProperties;
-  const bool zoning = valinta[kToolHouse] || valinta[kToolApartment] || valinta[kToolRoads] ||
-                      valinta[kToolOldTown];
-  const bool fill = clickOn && startOnMap && IsTile(startZone) && ruutuOnMap &&
-                    IsTile(ruutuSelected) && startZone != ruutuSelected && zoning &&
-                    InMapArea(x, y);
-  if (fill) {
-    // The rectangle between the two tiles on the map, whatever the view
-    // origin did in between.
-    startZone = rules.FillArea(startZone, ruutuSelected, makeID);
+  // What the preview shows is what fills: the tiles of the two cells.
+  const auto [from, to] = GestureArea();
+  const int first = from ? TileOfCell(from, xposition, yposition) : 0;
+  const int last = to ? TileOfCell(to, xposition, yposition) : 0;
+  if (first && last && first != last && InMapArea(x, y)) {
+    startZone = rules.FillArea(first, last, makeID);
     Play(swoof1());
   }
   // Every gesture ends here.
@@ -160,4 +199,5 @@ void GameWindow::Event_MouseUp(int x, int y) {
   cashText->SetText(QString::number(city.cash));
   UpdateSprites();
   clickOn = false;
+  dragOutside = false;
 }

@@ -69,9 +69,15 @@ void GameWindow::PointAtCell(int c, int r) {
 }
 
 int GameWindow::PointAtPixel(int x, int y) {
+  lastPointer = QPoint(x, y);
   const ViewCellAt v = ViewCellAtPixel(x, y);
   PointAtCell(v.column, v.row);
   return v.column + 32 * v.row;
+}
+
+void GameWindow::PointAgain() {
+  if (lastPointer) PointAtPixel(lastPointer->x(), lastPointer->y());
+  FollowPressTile();
 }
 
 void GameWindow::ss1_MouseMove(int x, int y) {
@@ -86,14 +92,22 @@ void GameWindow::ss1_MouseMove(int x, int y) {
 bool GameWindow::ss1_MouseWheel(int x, int y, int dx, int dy) {
   ScrollBar1->setValue(ScrollBar1->value() + dx);
   ScrollBar2->setValue(ScrollBar2->value() + dy);
-  clickOn = false;
+  CancelDrag();
   prevZone = PointAtPixel(x, y);
   return false;
 }
 
 void GameWindow::MakeSelection() {
-  const int x1 = std::min(startX, ruutusx), x2 = std::max(startX, ruutusx);
-  const int y1 = std::min(startY, ruutusy), y2 = std::max(startY, ruutusy);
+  // To the pointer's cell, or beyond the map's edges to the nearest cell that
+  // shows a tile: the area a release fills.
+  const int end = AreaEnd();
+  if (!end) {
+    aluesprite->Image = tyhja();
+    return;
+  }
+  const int endX = CellColumn(end), endY = CellRow(end);
+  const int x1 = std::min(startX, endX), x2 = std::max(startX, endX);
+  const int y1 = std::min(startY, endY), y2 = std::max(startY, endY);
   // The preview sprite stands at (-50, -50): the margin keeps the parts of
   // frames left of and above the surface.
   Picture preview = NewPicture(700, 540);

@@ -10,8 +10,7 @@ void GameWindow::ScrollBar1_ValueChanged() {
   const int v = ScrollBar1->value();
   const bool moved = v != xposition;
   // One step right on the screen is one column on and one row back.
-  yposition -= v - xposition;
-  xposition = v;
+  PlaceOrigin(v, yposition - (v - xposition));
   const int rowBefore = ScrollBar2->value();
   ScrollBar2->setValue(yposition); // a change redraws through its handler
   // With the vertical bar already pinned at an end, no vertical event comes:
@@ -23,8 +22,7 @@ void GameWindow::ScrollBar1_ValueChanged() {
 void GameWindow::ScrollBar2_ValueChanged() {
   const int v = ScrollBar2->value();
   // One step down on the screen is one column and one row on.
-  xposition += v - yposition;
-  yposition = v;
+  PlaceOrigin(xposition + (v - yposition), v);
   ScrollBar1->setValue(xposition);
   RedrawView();
 }

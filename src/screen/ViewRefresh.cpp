@@ -126,17 +126,28 @@ void GameWindow::karttakuva_Paint(Graphics &g) {
     g.DrawPicture(marker, MarkerPosition(xposition), MarkerPosition(yposition));
 }
 
-void GameWindow::SetViewOrigin(int x, int y) {
+void GameWindow::PlaceOrigin(int x, int y) {
+  if (x == xposition && y == yposition) return;
   xposition = x;
   yposition = y;
-  ScrollBar1->setValue(xposition);
+  // The cursor's cell now shows another tile: a click must act on that one.
+  PointAgain();
+}
+
+void GameWindow::SetViewOrigin(int x, int y) {
+  PlaceOrigin(x, y);
+  ScrollBar1->setValue(xposition); // the handlers find the origin in place
   ScrollBar2->setValue(yposition);
 }
 
 void GameWindow::CentreViewOn(int t) {
   SetViewOrigin(TileColumn(t) + 1 - 16, TileRow(t) - 16);
-  ruutusx = 16;
-  ruutusy = 16;
+  // Before the pointer has been over the map there is no place to point at
+  // again: the pointer's cell becomes the middle one.
+  if (!lastPointer) {
+    ruutusx = 16;
+    ruutusy = 16;
+  }
 }
 
 void GameWindow::SetCellPicture(int cell, const Picture &picture) {

@@ -64,11 +64,13 @@ public:
 
   // --- View ---
 
-  // Sets the view origin to (xposition, yposition); the scroll bars follow.
+  // Sets the view origin to (xposition, yposition); the scroll bars follow,
+  // and the pointer's cell stays, now naming the tile it shows.
   virtual void SetViewOrigin(int xposition, int yposition) = 0;
   // Moves the view so that tile t shows in view column 16, view row 16
-  // (origin = its column + 1 - 16 and row - 16), the scroll bars follow, and
-  // the pointer cell `ruutusx`, `ruutusy` becomes (16, 16).
+  // (origin = its column + 1 - 16 and row - 16), as SetViewOrigin; before the
+  // pointer has been over the map, the pointer cell `ruutusx`, `ruutusy`
+  // becomes (16, 16).
   virtual void CentreViewOn(int t) = 0;
 
   // --- Landmark list `objekti` ---
@@ -90,7 +92,7 @@ public:
   virtual void RestartGameClock() = 0;
   // Switches the fire animation timer `Timer2` off (mode 0).
   virtual void StopFireTimer() = 0;
-  // Ends a drag under way: `clickOn` = false.
+  // Ends a drag under way: `clickOn` = false, and its area preview goes.
   virtual void CancelDrag() = 0;
   // The tools of a new game: the landmark tool selected (`valinta`(5)),
   // `modeChanged` = true, `makeID` = 20 (the town hall).

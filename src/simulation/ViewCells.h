@@ -1,5 +1,6 @@
 #pragma once
 #include "state/CityProperties.h"
+#include <algorithm>
 
 // The cells of the 32 x 32 isometric view, as the rules and the game window
 // both count them.
@@ -40,4 +41,18 @@ inline constexpr int CellOfTile(int t, int xposition, int yposition) {
   const int r = TileRow(t) - yposition;
   if (c < 1 || c > kViewColumns || r < 0 || r >= kViewRows) return 0;
   return c + kViewColumns * r;
+}
+
+// The view cell nearest to view column c, view row r that shows a tile of the
+// map: the map column and row the cell stands for held to the map (0..249) and
+// to the view (columns 1..32, rows 0..31), each on its own, so a cell beyond
+// an edge gives the tile at that edge, never one of another map row. 0 when
+// the view shows no tile of the map at all.
+inline constexpr int NearestShownCell(int c, int r, int xposition, int yposition) {
+  const int firstColumn = std::max(1, 1 - xposition);
+  const int lastColumn = std::min(kViewColumns, kMapSize - xposition);
+  const int firstRow = std::max(0, -yposition);
+  const int lastRow = std::min(kViewRows - 1, kMapSize - 1 - yposition);
+  if (firstColumn > lastColumn || firstRow > lastRow) return 0;
+  return std::clamp(c, firstColumn, lastColumn) + kViewColumns * std::clamp(r, firstRow, lastRow);
 }

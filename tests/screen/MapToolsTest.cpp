@@ -6,6 +6,7 @@
 #include "screen/MapPointer.h"
 #include "screen/ScreenFixture.h"
 #include "screen/WindowHooks.h"
+#include "simulation/ViewCells.h"
 #include "state/Messages.h"
 #include "state/Preferences.h"
 #include "state/TileKinds.h"
@@ -14,6 +15,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QtTest/QTest>
+#include <functional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -57,6 +60,58 @@ protected:
         CityProperties.linkedTo[t] = 0;
       }
     w->UpdateSprites();
+  }
+
+  // Every tile of the map open land, nothing built.
+  static void AllOpenLand() {
+    for (int t = 1; t <= kTileCount; ++t) {
+      CityProperties.id[t] = kindLand1;
+      CityProperties.linkedTo[t] = 0;
+    }
+  }
+  // The tiles whose kind is no longer the one in `before`.
+  static std::set<int> Changed(const decltype(CityProperties.id) &before) {
+    std::set<int> tiles;
+    for (int t = 1; t <= kTileCount; ++t)
+      if (CityProperties.id[t] != before[t]) tiles.insert(t);
+    return tiles;
+  }
+  // The tiles of the cells from (c0, r0) to (c1, r1), both included.
+  std::set<int> TilesBetween(int c0, int r0, int c1, int r1) const {
+    std::set<int> tiles;
+    for (int r = std::min(r0, r1); r <= std::max(r0, r1); ++r)
+      for (int c = std::min(c0, c1); c <= std::max(c0, c1); ++c)
+        tiles.insert(TileOfCell(Cell(c, r), w->xposition, w->yposition));
+    return tiles;
+  }
+
+  // Of the frame's dots, how many the preview picture shows on view cell n,
+  // and how many there are.
+  static std::pair<int, int> FrameDots(const QImage &preview, int n) {
+    const QImage &frame = GlobalValues.gridp[0]->image();
+    int drawn = 0, frameDots = 0;
+    for (int y = 0; y < frame.height(); ++y)
+      for (int x = 0; x < frame.width(); ++x) {
+        if (frame.pixel(x, y) == qRgb(255, 255, 255)) continue;
+        ++frameDots;
+        drawn += preview.pixel(GlobalValues.basicx[n] + 50 + x, GlobalValues.basicy[n] + 50 + y) ==
+                 frame.pixel(x, y);
+      }
+    return {drawn, frameDots};
+  }
+  // The tiles of the cells that the area preview frames (neighbouring frames
+  // share an edge, so a frame counts when nine tenths of it show).
+  std::set<int> PreviewTiles() const {
+    const QImage preview = w->aluesprite->Image->image();
+    const QSize frame = GlobalValues.gridp[0]->image().size();
+    std::set<int> tiles;
+    for (int n = 1; n <= 1024; ++n) {
+      const QPoint at(GlobalValues.basicx[n] + 50, GlobalValues.basicy[n] + 50);
+      if (!preview.rect().contains(QRect(at, frame))) continue;
+      const auto [drawn, dots] = FrameDots(preview, n);
+      if (drawn * 10 >= dots * 9) tiles.insert(TileOfCell(n, w->xposition, w->yposition));
+    }
+    return tiles;
   }
 
   void Tool(int k) { QTest::mouseClick(w->napit[k], Qt::LeftButton, {}, QPoint(20, 20)); }
@@ -407,19 +462,7 @@ TEST_F(MapToolsTest, ThePreviewIsTheRectangleBetweenTheTwoCells) {
 
   // A one-row drag: a line of frames on its cells and nothing elsewhere.
   const QImage line = preview(5, 10, 9, 10);
-  const QImage &frame = GlobalValues.gridp[0]->image();
-  auto framed = [&](int c, int r) {
-    const int n = Cell(c, r);
-    int drawn = 0, frameDots = 0;
-    for (int y = 0; y < frame.height(); ++y)
-      for (int x = 0; x < frame.width(); ++x) {
-        if (frame.pixel(x, y) == qRgb(255, 255, 255)) continue;
-        ++frameDots;
-        drawn += line.pixel(GlobalValues.basicx[n] + 50 + x, GlobalValues.basicy[n] + 50 + y) ==
-                 frame.pixel(x, y);
-      }
-    return std::make_pair(drawn, frameDots);
-  };
+  auto framed = [&](int c, int r) { return FrameDots(line, Cell(c, r)); };
   for (int c = 5; c <= 9; ++c) {
     const auto [drawn, dots] = framed(c, 10);
     EXPECT_GT(dots, 0);
@@ -458,6 +501,40 @@ TEST_F(MapToolsTest, APressActsOnlyInsideTheMapArea) {
     QTest::mouseRelease(target, Qt::LeftButton, {}, p);
     EXPECT_FALSE(w->clickOn);
   }
+}
+
+// Only the left button acts on the map surface: the others press, drag and
+// release nothing, also while a left-button gesture is under way.
+TEST_F(MapToolsTest, OnlyTheLeftButtonActsOnTheMap) {
+  OpenLand(100, 100);
+  Tool(0);
+  const int swoofs = Swoofs();
+  for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+    SCOPED_TRACE(int(button));
+    Hover(10, 10);
+    QTest::mousePress(w->ss1, button, {}, Centre(10, 10));
+    EXPECT_FALSE(w->clickOn);
+    QTest::mouseMove(w->ss1, Centre(12, 12));
+    QTest::mouseRelease(w->ss1, button, {}, Centre(12, 12));
+  }
+  for (int r = 9; r <= 13; ++r)
+    for (int c = 9; c <= 13; ++c)
+      EXPECT_EQ(CityProperties.id[Tile(c, r)], kindLand1) << c << "," << r;
+  EXPECT_EQ(CityProperties.cash, 1500);
+  EXPECT_EQ(Swoofs(), swoofs);
+
+  Press(10, 10);
+  Drag(11, 11);
+  QTest::mousePress(w->ss1, Qt::RightButton, {}, Centre(11, 11));
+  QTest::mouseRelease(w->ss1, Qt::RightButton, {}, Centre(11, 11));
+  EXPECT_TRUE(w->clickOn) << "the gesture goes on";
+  EXPECT_EQ(CityProperties.id[Tile(11, 11)], kindLand1);
+  Drag(12, 12);
+  Release(12, 12);
+  for (int r = 10; r <= 12; ++r)
+    for (int c = 10; c <= 12; ++c)
+      EXPECT_EQ(CityProperties.id[Tile(c, r)], kindHousePlot) << c << "," << r;
+  EXPECT_EQ(CityProperties.cash, 1500 - 9 * 10);
 }
 
 TEST_F(MapToolsTest, ALandmarkThatStandsIsRefused) {
@@ -678,6 +755,7 @@ TEST_F(MapToolsTest, TheWheelMidGestureCancelsTheFill) {
   Press(10, 5);
   Drag(12, 7);
   Wheel(Centre(12, 7), QPoint(0, 0));
+  EXPECT_EQ(w->aluesprite->Image, tyhja()) << "nothing left to fill";
   Release(12, 7);
   EXPECT_EQ(CityProperties.id[Tile(11, 6)], kindLand1);
   EXPECT_EQ(CityProperties.cash, 1490);
@@ -757,6 +835,72 @@ TEST_F(MapToolsTest, CellsBeyondTheWestNorthAndSouthEdgesAreNothingToActOn) {
   }
 }
 
+// A drag onto a cell beyond an edge of the map ends on the nearest tile of
+// the map (its column and row held to 0..249): the preview frames exactly the
+// tiles that the release there fills, and no tile of another row.
+TEST_F(MapToolsTest, ADragPastAnEdgeFillsWhatThePreviewFramed) {
+  struct Case {
+    const char *edge;
+    int tool;
+    int x, y;           // the view origin
+    int c0, r0, c1, r1; // press on the map, release beyond the edge
+    int ce, re;         // the cell of the nearest tile of the map
+  };
+  const Case cases[] = {
+      {"east", 0, 233, 100, 15, 15, 19, 17, 17, 17},   // map column 249 in view column 17
+      {"west", 1, -14, 100, 17, 15, 13, 17, 15, 17},   // map column 0 in view column 15
+      {"north", 2, 100, -14, 16, 16, 16, 12, 16, 14},  // map row 0 in view row 14: a road
+      {"south", 19, 100, 233, 15, 14, 17, 19, 17, 16}, // map row 249 in view row 16
+      {"south-east corner", 0, 233, 233, 15, 14, 19, 19, 17, 16},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.edge);
+    AllOpenLand();
+    CityProperties.cash = 10000;
+    w->SetViewOrigin(c.x, c.y);
+    Tool(c.tool);
+    const auto before = CityProperties.id;
+    Press(c.c0, c.r0);
+    // Cell by cell towards the release cell, over the edge.
+    for (int col = c.c0, row = c.r0; col != c.c1 || row != c.r1;) {
+      col += (c.c1 > col) - (c.c1 < col);
+      row += (c.r1 > row) - (c.r1 < row);
+      Drag(col, row);
+    }
+    ASSERT_FALSE(w->ruutuOnMap) << "the pointer is beyond the edge";
+    const std::set<int> framed = PreviewTiles();
+    Release(c.c1, c.r1);
+    const std::set<int> area = TilesBetween(c.c0, c.r0, c.ce, c.re);
+    EXPECT_EQ(framed, area);
+    EXPECT_EQ(Changed(before), area);
+    EXPECT_EQ(CityProperties.cash, 10000 - GlobalValues.cost[w->makeID] * int(area.size()));
+  }
+}
+
+// Outside the map area a release fills nothing, so nothing is previewed there;
+// back over the map the preview shows again.
+TEST_F(MapToolsTest, ADragThatLeavesTheMapAreaPreviewsAndFillsNothing) {
+  OpenLand(100, 100);
+  Tool(0);
+  Press(10, 10);
+  const auto pressed = CityProperties.id;
+  Drag(11, 11);
+  Drag(12, 12);
+  const std::set<int> framed = PreviewTiles();
+  ASSERT_EQ(framed, TilesBetween(10, 10, 12, 12));
+  const QPoint outside(700, 300); // right of the vertical scroll bar
+  QTest::mouseMove(w->ss1, outside);
+  EXPECT_EQ(w->aluesprite->Image, tyhja());
+  Drag(12, 12);
+  EXPECT_EQ(PreviewTiles(), framed);
+  QTest::mouseMove(w->ss1, outside);
+  EXPECT_EQ(w->aluesprite->Image, tyhja());
+  QTest::mouseRelease(w->ss1, Qt::LeftButton, {}, outside);
+  EXPECT_EQ(Changed(pressed), std::set<int>{});
+  EXPECT_EQ(CityProperties.cash, 1500 - 10) << "only the press";
+  EXPECT_FALSE(w->clickOn);
+}
+
 TEST_F(MapToolsTest, AGestureStartedOffTheMapFillsNothing) {
   OpenLand(100, 100);
   Tool(0);
@@ -813,6 +957,63 @@ TEST_F(MapToolsTest, AnArrowKeyDuringTheGestureStillFillsBetweenTheTwoTiles) {
           << column << "," << row;
     }
   EXPECT_EQ(CityProperties.cash, 1500 - 4 * 10);
+}
+
+// The view moves under a resting pointer: the cursor keeps its cell, and a
+// press without a move acts on the tile that cell now shows.
+TEST_F(MapToolsTest, APressAfterTheViewMovedActsOnTheTileUnderTheCursor) {
+  AllOpenLand();
+  Tool(0);
+  struct Case {
+    const char *mover;
+    std::function<void()> move;
+  } cases[] = {
+      {"arrow key", [&] { QTest::keyClick(w, Qt::Key_Right); }},
+      {"mini-map", [&] { QTest::mouseClick(w->karttakuva, Qt::LeftButton, {}, QPoint(40, 60)); }},
+      {"scroll bar",
+       [&] {
+         QScrollBar *bar = w->ScrollBar2;
+         QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 4));
+       }},
+      {"MoveTo", [&] { w->MoveTo(TileIndex(60, 70)); }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.mover);
+    w->SetViewOrigin(100, 100);
+    Hover(16, 16);
+    const int before = w->ruutuSelected;
+    const QPoint cursor(w->valintasprite->X, w->valintasprite->Y);
+    c.move();
+    ASSERT_NE(std::make_pair(w->xposition, w->yposition), std::make_pair(100, 100));
+    const int shown = TileOfCell(Cell(16, 16), w->xposition, w->yposition);
+    EXPECT_EQ(QPoint(w->valintasprite->X, w->valintasprite->Y), cursor);
+    QTest::mousePress(w->ss1, Qt::LeftButton, {}, Centre(16, 16));
+    QTest::mouseRelease(w->ss1, Qt::LeftButton, {}, Centre(16, 16));
+    EXPECT_EQ(CityProperties.id[shown], kindHousePlot);
+    EXPECT_EQ(CityProperties.id[before], kindLand1);
+  }
+}
+
+// The arrow keys carry the press tile out of the view during a drag: the
+// preview runs from the press tile's place held to the view, and the release
+// fills just what it framed.
+TEST_F(MapToolsTest, AViewMovedUnderADragPreviewsWhatItFills) {
+  AllOpenLand();
+  Tool(0);
+  w->SetViewOrigin(100, 100);
+  const int press = Tile(3, 12);
+  Press(3, 12);
+  const auto pressed = CityProperties.id;
+  Drag(8, 12);
+  for (int i = 0; i < 3; ++i)
+    QTest::keyClick(w, Qt::Key_Down); // one column and one row on each
+  ASSERT_EQ(std::make_pair(w->xposition, w->yposition), std::make_pair(103, 103));
+  ASSERT_EQ(CellOfTile(press, 103, 103), 0) << "the press tile has left the view";
+  EXPECT_EQ(std::make_pair(w->startX, w->startY), std::make_pair(1, 9));
+  const std::set<int> framed = PreviewTiles();
+  Release(8, 12);
+  EXPECT_EQ(framed, TilesBetween(1, 9, 8, 12));
+  EXPECT_EQ(Changed(pressed), framed);
 }
 
 // --- A player's session ---

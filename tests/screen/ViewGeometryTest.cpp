@@ -70,6 +70,24 @@ TEST(ViewTables, CellsAndTilesMapBothWaysOnlyInsideTheView) {
   EXPECT_EQ(TileOfCell(1, 0, 0), 1);
 }
 
+TEST(ViewTables, TheNearestShownCellHoldsAColumnAndARowToTheMap) {
+  struct Case {
+    int c, r, x, y, cell;
+  } cases[] = {
+      {19, 17, 142, 83, 19 + 32 * 17},  // on the map: the cell itself
+      {19, 17, 233, 100, 17 + 32 * 17}, // beyond the east edge: map column 249
+      {13, 17, -14, 100, 15 + 32 * 17}, // beyond the west edge: map column 0
+      {16, 12, 100, -14, 16 + 32 * 14}, // beyond the north edge: map row 0
+      {17, 19, 100, 233, 17 + 32 * 16}, // beyond the south edge: map row 249
+      {19, 19, 233, 233, 17 + 32 * 16}, // beyond the corner
+      {0, 12, 142, 83, 1 + 32 * 12},    // view column 0 shows no tile
+      {16, 16, 250, 100, 0},            // no tile of the map in view
+      {16, 16, 100, -32, 0},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(NearestShownCell(c.c, c.r, c.x, c.y), c.cell) << c.c << "," << c.r;
+}
+
 namespace {
 Picture Mask(int size, std::initializer_list<QPoint> black) {
   Picture p = NewPicture(size, size);
