@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -288,6 +289,9 @@ private:
   // handlers, SetViewOrigin and through it the keys, the maps, MoveTo and the
   // move to an explosion) comes here, and a moved origin points again.
   void PlaceOrigin(int x, int y);
+  // Runs a move of the view origin and redraws the view once: a bar that
+  // moved has redrawn it through its handler, else it is redrawn here.
+  void RedrawOnceAfter(const std::function<void()> &move);
   // UpdateSprites and a frame of the surface at once.
   void RedrawView();
 };

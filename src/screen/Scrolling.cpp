@@ -39,13 +39,15 @@ bool GameWindow::karttakuva_MouseDown(int x, int y) {
 }
 
 void GameWindow::MoveTo(int t) {
-  const int before = viewRefreshes;
-  CentreViewOn(t);
-  if (viewRefreshes == before) UpdateSprites(); // no bar moved, so nothing redrew
+  RedrawOnceAfter([&] { CentreViewOn(t); });
 }
 
 void GameWindow::ShowViewAt(int x, int y) {
+  RedrawOnceAfter([&] { SetViewOrigin(x, y); });
+}
+
+void GameWindow::RedrawOnceAfter(const std::function<void()> &move) {
   const int before = viewRefreshes;
-  SetViewOrigin(x, y);
+  move();
   if (viewRefreshes == before) UpdateSprites(); // no bar moved, so nothing redrew
 }

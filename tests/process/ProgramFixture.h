@@ -21,14 +21,8 @@ struct Finished {
 
 // The sanitizers reserve far more address space than the program uses: the
 // memory limit is left to the plain build.
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef JOKVA_SANITIZE
 constexpr bool kLimitMemory = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kLimitMemory = false;
-#else
-constexpr bool kLimitMemory = true;
-#endif
 #else
 constexpr bool kLimitMemory = true;
 #endif

@@ -6,7 +6,6 @@
 #include "state/CityProperties.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <memory>
 
 #include <sys/stat.h>
@@ -46,19 +45,19 @@ TEST_F(ProgramTest, SpecialFilesAsPreferencesGiveTheDefaults) {
 
   for (const char *kind : kSpecials) {
     QTemporaryDir folder;
-    MakeSpecial(kind, folder.filePath(Preferences::kFileName), home.path());
+    MakeSpecial(kind, folder.filePath(Preferences::kFileName), folder.path());
     const Finished f = Driver("report", folder.path());
     EXPECT_EQ(f.status, QProcess::NormalExit) << kind << "\n" << f.err.toStdString();
     EXPECT_EQ(f.code, 0) << kind << "\n" << f.err.toStdString();
     EXPECT_EQ(Printed(f, "settings"), defaults) << kind;
-    QDir(home.path()).remove("target.fifo");
   }
 }
 
 TEST_F(ProgramTest, SpecialFilesAsSavedCitiesAreRefused) {
   for (const char *kind : kSpecials) {
-    const QString path = home.filePath("city.jvs");
-    MakeSpecial(kind, path, home.path());
+    QTemporaryDir folder;
+    const QString path = folder.filePath("city.jvs");
+    MakeSpecial(kind, path, folder.path());
 
     // Handed over on the command line: the game window stays with its new
     // city, the message is shown.
@@ -72,9 +71,6 @@ TEST_F(ProgramTest, SpecialFilesAsSavedCitiesAreRefused) {
     EXPECT_EQ(chosen.code, 0) << kind << "\n" << chosen.err.toStdString();
     EXPECT_EQ(Printed(chosen, "message"), kNotValid) << kind << "\n" << chosen.out.toStdString();
     EXPECT_EQ(Printed(chosen, "cash"), "4242") << kind;
-
-    QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path);
-    QFile::remove(home.filePath("target.fifo"));
   }
 }
 

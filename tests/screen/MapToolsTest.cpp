@@ -816,8 +816,7 @@ TEST_F(MapToolsTest, CellsBeyondTheWestNorthAndSouthEdgesAreNothingToActOn) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.edge);
-    for (int t = 1; t <= kTileCount; ++t)
-      CityProperties.id[t] = kindLand1;
+    AllOpenLand();
     CityProperties.cash = 1500;
     w->SetViewOrigin(c.x, c.y);
     w->UpdateSprites();
